@@ -1,0 +1,79 @@
+#pragma once
+
+// The small console interface the toolkit is written against. One platform
+// file implements it on the real Windows console, one on a POSIX terminal,
+// and one in memory for the tests. Each call answers false where the console
+// refused it, the way the console functions do.
+
+#include <cstddef>
+#include <cstdint>
+
+struct Scherminfo {
+    int breedte = 0;             // the whole buffer, not only what is visible
+    int hoogte = 0;
+    int cursor_x = 0;
+    int cursor_y = 0;
+    std::uint16_t attribuut = 0; // what the next byte written is drawn in
+};
+
+struct Cursorinfo {
+    int grootte = 25;            // percentage of the cell the cursor fills
+    bool zichtbaar = true;
+};
+
+// Kinds of input events, with the console's numbers.
+enum Invoersoort : std::uint16_t {
+    TOETS_GEBEURTENIS = 0x0001,
+    MUIS_GEBEURTENIS = 0x0002,
+    FORMAAT_GEBEURTENIS = 0x0004,
+    MENU_GEBEURTENIS = 0x0008,
+    FOCUS_GEBEURTENIS = 0x0010,
+};
+
+struct Invoerrecord {
+    std::uint16_t soort = 0;
+    bool neer = false;           // a key going down, for TOETS_GEBEURTENIS
+    std::uint16_t toets = 0;     // its virtual-key code
+};
+
+// The screen buffer and the output written into it.
+class Uitvoer {
+public:
+    virtual bool zet_cursor(int x, int y) = 0;
+    virtual bool zet_attribuut(std::uint16_t attribuut) = 0;
+    virtual bool lees_teken(int x, int y, char& teken) = 0;
+    virtual bool lees_attribuut(int x, int y, std::uint16_t& attribuut) = 0;
+    virtual bool lees_info(Scherminfo& info) = 0;
+    virtual bool vul_teken(char teken, int aantal, int x, int y) = 0;
+    virtual bool vul_attribuut(std::uint16_t attribuut, int aantal, int x, int y) = 0;
+    virtual bool lees_cursorinfo(Cursorinfo& info) = 0;
+    virtual bool zet_cursorinfo(const Cursorinfo& info) = 0;
+    // Bytes of the output stream, processed as a console does (line ends, wrap).
+    virtual void schrijf(const char* bytes, std::size_t aantal) = 0;
+
+protected:
+    ~Uitvoer() = default;
+};
+
+// The queue of input events.
+class Invoer {
+public:
+    // The oldest event, left in the queue; aantal is 0 when there is none.
+    virtual bool kijk(Invoerrecord& record, int& aantal) = 0;
+    // The oldest event, taken from the queue.
+    virtual bool lees(Invoerrecord& record, int& aantal) = 0;
+    // Blocks until an event is queued or at most ms milliseconds have passed.
+    virtual void wacht_op_invoer(int ms) = 0;
+
+protected:
+    ~Invoer() = default;
+};
+
+// What GetStdHandle gives on Windows: the process's console, both sides.
+Uitvoer* standaard_uitvoer();
+Invoer* standaard_invoer();
+
+// Milliseconds since the process started, and a sleep of about ms of them
+// that keeps no processor busy (it may end early; callers check the clock).
+int klok_ms();
+void slaap_ms(int ms);

@@ -1,0 +1,121 @@
+#include "schermbuffer.h"
+
+#include <algorithm>
+
+Schermbuffer::Schermbuffer(int breedte, int hoogte)
+    : breedte_(std::max(breedte, 1)),
+      hoogte_(std::max(hoogte, 1)),
+      cellen_(static_cast<std::size_t>(breedte_) * static_cast<std::size_t>(hoogte_)) {}
+
+bool Schermbuffer::zet_cursor(int x, int y) {
+    if (!binnen(x, y)) return false;
+    ++versie;
+    cursor_x_ = x;
+    cursor_y_ = y;
+    return true;
+}
+
+bool Schermbuffer::zet_attribuut(std::uint16_t attribuut) {
+    ++versie;
+    attribuut_ = attribuut;
+    return true;
+}
+
+bool Schermbuffer::lees_teken(int x, int y, char& teken) {
+    if (!binnen(x, y)) return false;
+    teken = cel(x, y).teken;
+    return true;
+}
+
+bool Schermbuffer::lees_attribuut(int x, int y, std::uint16_t& attribuut) {
+    if (!binnen(x, y)) return false;
+    attribuut = cel(x, y).attribuut;
+    return true;
+}
+
+bool Schermbuffer::lees_info(Scherminfo& info) {
+    info.breedte = breedte_;
+    info.hoogte = hoogte_;
+    info.cursor_x = cursor_x_;
+    info.cursor_y = cursor_y_;
+    info.attribuut = attribuut_;
+    return true;
+}
+
+// A fill runs on from (x, y) in reading order and stops at the buffer's end.
+bool Schermbuffer::vul_teken(char teken, int aantal, int x, int y) {
+    if (!binnen(x, y)) return false;
+    ++versie;
+    const std::size_t van = index(x, y);
+    const std::size_t tot = std::min(cellen_.size(), van + static_cast<std::size_t>(std::max(aantal, 0)));
+    for (std::size_t i = van; i < tot; ++i) cellen_[i].teken = teken;
+    return true;
+}
+
+bool Schermbuffer::vul_attribuut(std::uint16_t attribuut, int aantal, int x, int y) {
+    if (!binnen(x, y)) return false;
+    ++versie;
+    const std::size_t van = index(x, y);
+    const std::size_t tot = std::min(cellen_.size(), van + static_cast<std::size_t>(std::max(aantal, 0)));
+    for (std::size_t i = van; i < tot; ++i) cellen_[i].attribuut = attribuut;
+    return true;
+}
+
+bool Schermbuffer::lees_cursorinfo(Cursorinfo& info) {
+    info = cursorinfo_;
+    return true;
+}
+
+bool Schermbuffer::zet_cursorinfo(const Cursorinfo& info) {
+    if (info.grootte < 1 || info.grootte > 100) return false;
+    ++versie;
+    cursorinfo_ = info;
+    return true;
+}
+
+void Schermbuffer::schrijf(const char* bytes, std::size_t aantal) {
+    ++versie;
+    geschreven += aantal;
+    for (std::size_t i = 0; i < aantal; ++i) {
+        const char byte = bytes[i];
+        switch (byte) {
+        case '\n':
+            volgende_regel();
+            break;
+        case '\r':
+            cursor_x_ = 0;
+            break;
+        case '\b':
+            if (cursor_x_ > 0) --cursor_x_;
+            break;
+        case '\t':
+            do zet_teken(' ');
+            while (cursor_x_ % 8 != 0);
+            break;
+        case '\a':
+            break;
+        default:
+            zet_teken(byte);
+        }
+    }
+}
+
+// Writes at the cursor and moves it on, to the next line past the right edge.
+void Schermbuffer::zet_teken(char teken) {
+    Cel& doel = cellen_[index(cursor_x_, cursor_y_)];
+    doel.teken = teken;
+    doel.attribuut = attribuut_;
+    if (++cursor_x_ == breedte_) volgende_regel();
+}
+
+// Column 0 of the next row; on the last row the buffer scrolls up one row
+// and the new row is blank in the current attribute.
+void Schermbuffer::volgende_regel() {
+    cursor_x_ = 0;
+    if (cursor_y_ + 1 < hoogte_) {
+        ++cursor_y_;
+        return;
+    }
+    std::copy(cellen_.begin() + breedte_, cellen_.end(), cellen_.begin());
+    std::fill(cellen_.end() - breedte_, cellen_.end(), Cel{' ', attribuut_});
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// A console screen buffer in memory: width x height cells of a byte and an
+// attribute, a cursor, a current attribute and a cursor shape. Output is
+// processed the way a console processes it. The terminal console and the
+// memory console both keep the screen in one of these; every read-back
+// answers from it.
+
+#include <cstdint>
+#include <vector>
+
+#include "laag.h"
+
+struct Cel {
+    char teken = ' ';
+    std::uint16_t attribuut = 0x07;
+
+    bool operator==(const Cel& ander) const {
+        return teken == ander.teken && attribuut == ander.attribuut;
+    }
+    bool operator!=(const Cel& ander) const { return !(*this == ander); }
+};
+
+class Schermbuffer final : public Uitvoer {
+public:
+    // A classic console starts light grey on black, cursor visible.
+    static constexpr std::uint16_t BEGIN_ATTRIBUUT = 0x07;
+
+    Schermbuffer(int breedte, int hoogte);
+
+    bool zet_cursor(int x, int y) override;
+    bool zet_attribuut(std::uint16_t attribuut) override;
+    bool lees_teken(int x, int y, char& teken) override;
+    bool lees_attribuut(int x, int y, std::uint16_t& attribuut) override;
+    bool lees_info(Scherminfo& info) override;
+    bool vul_teken(char teken, int aantal, int x, int y) override;
+    bool vul_attribuut(std::uint16_t attribuut, int aantal, int x, int y) override;
+    bool lees_cursorinfo(Cursorinfo& info) override;
+    bool zet_cursorinfo(const Cursorinfo& info) override;
+    void schrijf(const char* bytes, std::size_t aantal) override;
+
+    int breedte() const { return breedte_; }
+    int hoogte() const { return hoogte_; }
+    const Cel& cel(int x, int y) const { return cellen_[index(x, y)]; }
+    int cursor_x() const { return cursor_x_; }
+    int cursor_y() const { return cursor_y_; }
+    bool cursor_zichtbaar() const { return cursorinfo_.zichtbaar; }
+    std::uint16_t attribuut() const { return attribuut_; }
+
+    // Bytes that reached the buffer through schrijf, for counting draws.
+    std::uint64_t geschreven = 0;
+    // Grows with every change to cells, cursor or attribute: a screen whose
+    // versie has not moved needs no drawing.
+    std::uint64_t versie = 0;
+
+private:
+    bool binnen(int x, int y) const { return x >= 0 && y >= 0 && x < breedte_ && y < hoogte_; }
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(breedte_) + static_cast<std::size_t>(x);
+    }
+    void zet_teken(char teken);
+    void volgende_regel();
+
+    int breedte_;
+    int hoogte_;
+    std::vector<Cel> cellen_;
+    int cursor_x_ = 0;
+    int cursor_y_ = 0;
+    std::uint16_t attribuut_ = BEGIN_ATTRIBUUT;
+    Cursorinfo cursorinfo_;
+};

@@ -1,0 +1,171 @@
+#include "toetsdecoder.h"
+
+#include <cstdlib>
+
+#include "console.h"
+
+void Toetsdecoder::voed(const char* bytes, std::size_t aantal, int nu_ms, std::vector<int>& toetsen) {
+    for (std::size_t i = 0; i < aantal; ++i) {
+        const Stand voor = stand_;
+        byte(static_cast<unsigned char>(bytes[i]), toetsen);
+        // The wait runs from the byte that began the sequence, or from the
+        // latest ESC.
+        if ((voor == Stand::rust && stand_ != Stand::rust) || stand_ == Stand::esc) sinds_ = nu_ms;
+    }
+}
+
+void Toetsdecoder::tik(int nu_ms, std::vector<int>& toetsen) {
+    if (stand_ == Stand::rust || nu_ms - sinds_ < WACHTTIJD_ESC) return;
+    if (stand_ == Stand::esc) toetsen.push_back(TOETS_ESCAPE);
+    stand_ = Stand::rust;
+    reeks_.clear();
+    utf8_rest_ = 0;
+}
+
+int Toetsdecoder::wachttijd(int nu_ms) const {
+    if (stand_ == Stand::rust) return -1;
+    const int over = WACHTTIJD_ESC - (nu_ms - sinds_);
+    return over > 0 ? over : 0;
+}
+
+void Toetsdecoder::byte(unsigned char b, std::vector<int>& toetsen) {
+    switch (stand_) {
+    case Stand::rust:
+        gewoon(b, toetsen);
+        return;
+    case Stand::esc:
+        if (b == '[') {
+            stand_ = Stand::csi;
+        } else if (b == 'O') {
+            stand_ = Stand::ss3;
+        } else if (b == 0x1B) {
+            // Escape pressed twice, or Escape and then a key's sequence.
+            toetsen.push_back(TOETS_ESCAPE);
+        } else {
+            // ESC before a plain key is that key with Alt held.
+            stand_ = Stand::rust;
+            gewoon(b, toetsen);
+        }
+        return;
+    case Stand::ss3:
+        stand_ = Stand::rust;
+        if (b >= 0x40 && b <= 0x7E)
+            einde_ss3(b, toetsen);
+        else
+            gewoon(b, toetsen);
+        return;
+    case Stand::csi:
+    case Stand::overslaan:
+        if (b >= 0x20 && b <= 0x3F) {  // parameter and intermediate bytes
+            if (stand_ == Stand::csi && reeks_.size() < MAX_REEKS)
+                reeks_ += static_cast<char>(b);
+            else
+                stand_ = Stand::overslaan;
+        } else if (b >= 0x40 && b <= 0x7E) {  // the final byte
+            if (stand_ == Stand::csi) einde_csi(b, toetsen);
+            stand_ = Stand::rust;
+            reeks_.clear();
+        } else {
+            // A sequence broken off: dropped, and the byte is taken anew.
+            stand_ = Stand::rust;
+            reeks_.clear();
+            gewoon(b, toetsen);
+        }
+        return;
+    case Stand::utf8:
+        if ((b & 0xC0) == 0x80) {
+            if (--utf8_rest_ == 0) stand_ = Stand::rust;
+        } else {
+            stand_ = Stand::rust;
+            gewoon(b, toetsen);
+        }
+        return;
+    }
+}
+
+// A byte outside any sequence.
+void Toetsdecoder::gewoon(unsigned char b, std::vector<int>& toetsen) {
+    if (b == 0x1B) {
+        stand_ = Stand::esc;
+    } else if (b == '\r' || b == '\n') {
+        toetsen.push_back(TOETS_ENTER);
+    } else if (b == '\t') {
+        toetsen.push_back(TOETS_TAB);
+    } else if (b == 0x7F || b == '\b') {
+        toetsen.push_back(TOETS_BACKSPACE);
+    } else if (b == ' ') {
+        toetsen.push_back(TOETS_SPATIE);
+    } else if (b >= 'a' && b <= 'z') {
+        toetsen.push_back(b - 'a' + 'A');
+    } else if ((b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')) {
+        toetsen.push_back(b);
+    } else if (b >= 1 && b <= 26) {
+        toetsen.push_back(b - 1 + 'A');  // Control with a letter
+    } else if (b >= 0xC2 && b <= 0xF4) {
+        // The first byte of a character in UTF-8: it is no key we know,
+        // and neither are the bytes that follow it.
+        stand_ = Stand::utf8;
+        utf8_rest_ = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+    }
+    // Everything else (punctuation, stray bytes) has no key here.
+}
+
+void Toetsdecoder::einde_ss3(unsigned char slot, std::vector<int>& toetsen) {
+    switch (slot) {
+    case 'A': toetsen.push_back(TOETS_OP); break;
+    case 'B': toetsen.push_back(TOETS_NEER); break;
+    case 'C': toetsen.push_back(TOETS_RECHTS); break;
+    case 'D': toetsen.push_back(TOETS_LINKS); break;
+    case 'H': toetsen.push_back(TOETS_HOME); break;
+    case 'F': toetsen.push_back(TOETS_END); break;
+    case 'M': toetsen.push_back(TOETS_ENTER); break;
+    case 'P': toetsen.push_back(TOETS_F1); break;
+    case 'Q': toetsen.push_back(TOETS_F2); break;
+    case 'R': toetsen.push_back(TOETS_F3); break;
+    case 'S': toetsen.push_back(TOETS_F4); break;
+    default: break;
+    }
+}
+
+void Toetsdecoder::einde_csi(unsigned char slot, std::vector<int>& toetsen) {
+    // Keys come as "CSI n ~" or "CSI letter", with an optional "1;m" (or
+    // "n;m") naming the modifiers held, which do not change the key.
+    const std::string& p = reeks_;
+    for (char c : p)
+        if (c != ';' && (c < '0' || c > '9')) return;  // private forms: reports, not keys
+    const std::size_t scheiding = p.find(';');
+    const std::string eerste = p.substr(0, scheiding);
+    if (eerste.size() > 3) return;
+    const int n = eerste.empty() ? 1 : std::atoi(eerste.c_str());
+    const bool kaal = scheiding == std::string::npos ? p.empty() || n == 1 : n == 1;
+
+    if (slot == '~') {
+        static const struct { int n; int toets; } tilde[] = {
+            {1, TOETS_HOME},  {2, TOETS_INSERT}, {3, TOETS_DELETE}, {4, TOETS_END},
+            {5, TOETS_PAGE_UP}, {6, TOETS_PAGE_DOWN}, {7, TOETS_HOME}, {8, TOETS_END},
+            {11, TOETS_F1},   {12, TOETS_F2},    {13, TOETS_F3},    {14, TOETS_F4},
+            {15, TOETS_F5},   {17, TOETS_F6},    {18, TOETS_F7},    {19, TOETS_F8},
+            {20, TOETS_F9},   {21, TOETS_F10},   {23, TOETS_F11},   {24, TOETS_F12},
+        };
+        for (const auto& t : tilde)
+            if (t.n == n) toetsen.push_back(t.toets);
+        return;
+    }
+    // The letter forms take no number but the 1 before a modifier; with any
+    // other number they are answers to queries (a cursor report "CSI r;c R").
+    if (!kaal) return;
+    switch (slot) {
+    case 'A': toetsen.push_back(TOETS_OP); break;
+    case 'B': toetsen.push_back(TOETS_NEER); break;
+    case 'C': toetsen.push_back(TOETS_RECHTS); break;
+    case 'D': toetsen.push_back(TOETS_LINKS); break;
+    case 'H': toetsen.push_back(TOETS_HOME); break;
+    case 'F': toetsen.push_back(TOETS_END); break;
+    case 'Z': toetsen.push_back(TOETS_TAB); break;  // Shift+Tab
+    case 'P': toetsen.push_back(TOETS_F1); break;
+    case 'Q': toetsen.push_back(TOETS_F2); break;
+    case 'R': toetsen.push_back(TOETS_F3); break;
+    case 'S': toetsen.push_back(TOETS_F4); break;
+    default: break;
+    }
+}

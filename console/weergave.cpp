@@ -1,0 +1,249 @@
+#include "weergave.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// Code page 850 as a console draws it: the glyphs of the control bytes
+// first, then ASCII, then the upper half.
+const std::uint16_t CP850[256] = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+    0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027,  // 20
+    0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,  // 30
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,  // 40
+    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F,
+    0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057,  // 50
+    0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,  // 60
+    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,  // 70
+    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302,
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,  // B0
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,  // C0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,  // D0
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,  // E0
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
+    // 0xF0 is a soft hyphen, which terminals may draw zero columns wide:
+    // a plain hyphen keeps every later cell in its column.
+    0x2010, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,  // F0
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+};
+
+std::string utf8(std::uint16_t code) {
+    std::string uit;
+    if (code < 0x80) {
+        uit += static_cast<char>(code);
+    } else if (code < 0x800) {
+        uit += static_cast<char>(0xC0 | (code >> 6));
+        uit += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        uit += static_cast<char>(0xE0 | (code >> 12));
+        uit += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return uit;
+}
+
+const std::array<std::string, 256>& utf8_tabel() {
+    static const std::array<std::string, 256> tabel = [] {
+        std::array<std::string, 256> t;
+        for (int i = 0; i < 256; ++i) t[i] = utf8(CP850[i]);
+        return t;
+    }();
+    return tabel;
+}
+
+// The attribute a fresh console starts in; drawn in the terminal's own
+// colours, so that the player's theme shows through the blank screen.
+const std::uint16_t STANDAARD = 0x07;
+
+// The console's colour bits run blue, green, red; the terminal's red, green, blue.
+int ansi(int kleur) { return ((kleur & 1) << 2) | (kleur & 2) | ((kleur & 4) >> 2); }
+int voorgrond_sgr(std::uint16_t a) { return (a & 8 ? 90 : 30) + ansi(a & 7); }
+int achtergrond_sgr(std::uint16_t a) { return (a & 0x80 ? 100 : 40) + ansi((a >> 4) & 7); }
+
+// Where a blank cell's look is decided: only its background shows.
+bool zelfde_achtergrond(std::uint16_t a, std::uint16_t b) {
+    if (a == STANDAARD || b == STANDAARD) return a == b;
+    return (a & 0xF0) == (b & 0xF0);
+}
+
+void getal(std::string& uit, int n) { uit += std::to_string(n); }
+
+std::string csi(int n, char slot) {
+    std::string s = "\x1b[";
+    if (n != 1) getal(s, n);
+    s += slot;
+    return s;
+}
+
+}  // namespace
+
+const std::string& cp850_utf8(unsigned char byte) { return utf8_tabel()[byte]; }
+
+Weergave::Weergave(int kolommen, int rijen) : kolommen_(kolommen), rijen_(rijen) {}
+
+void Weergave::zet_formaat(int kolommen, int rijen) {
+    if (kolommen == kolommen_ && rijen == rijen_) return;
+    kolommen_ = kolommen;
+    rijen_ = rijen;
+    geldig_ = false;
+}
+
+void Weergave::wis_terminal(std::string& uit) {
+    uit += "\x1b[m\x1b[H\x1b[2J";
+    getoond_.assign(static_cast<std::size_t>(std::max(kolommen_, 0)) * static_cast<std::size_t>(std::max(rijen_, 0)),
+                    Cel{' ', STANDAARD});
+    cx_ = cy_ = 0;
+    cursor_bekend_ = true;
+    attr_ = STANDAARD;
+    attr_bekend_ = true;
+    geldig_ = true;
+}
+
+// The shortest of: nothing, backspaces, relative moves, a carriage return
+// with a move, or an absolute position.
+void Weergave::ga(int x, int y, std::string& uit) {
+    std::string beste = "\x1b[";
+    getal(beste, y + 1);
+    if (x > 0) {
+        beste += ';';
+        getal(beste, x + 1);
+    }
+    beste += 'H';
+    if (cursor_bekend_) {
+        if (x == cx_ && y == cy_) return;
+        std::string verticaal;
+        if (y > cy_)
+            verticaal = y - cy_ <= 3 ? std::string(static_cast<std::size_t>(y - cy_), '\n') : csi(y - cy_, 'B');
+        else if (y < cy_)
+            verticaal = csi(cy_ - y, 'A');
+        std::string horizontaal;
+        if (x > cx_)
+            horizontaal = csi(x - cx_, 'C');
+        else if (x < cx_)
+            horizontaal = cx_ - x <= 4 ? std::string(static_cast<std::size_t>(cx_ - x), '\b') : csi(cx_ - x, 'D');
+        if (verticaal.size() + horizontaal.size() < beste.size()) beste = verticaal + horizontaal;
+        std::string vanaf_begin = "\r" + verticaal + (x > 0 ? csi(x, 'C') : std::string());
+        if (vanaf_begin.size() < beste.size()) beste = vanaf_begin;
+    }
+    uit += beste;
+    cx_ = x;
+    cy_ = y;
+    cursor_bekend_ = true;
+}
+
+// Sends only the colours that change.
+void Weergave::kleur(std::uint16_t a, std::string& uit) {
+    if (attr_bekend_ && attr_ == a) return;
+    if (a == STANDAARD) {
+        uit += "\x1b[m";
+    } else {
+        const bool alles = !attr_bekend_ || attr_ == STANDAARD;
+        const bool voor = alles || voorgrond_sgr(attr_) != voorgrond_sgr(a);
+        const bool achter = alles || achtergrond_sgr(attr_) != achtergrond_sgr(a);
+        uit += "\x1b[";
+        if (voor) getal(uit, voorgrond_sgr(a));
+        if (voor && achter) uit += ';';
+        if (achter) getal(uit, achtergrond_sgr(a));
+        uit += 'm';
+    }
+    attr_ = a;
+    attr_bekend_ = true;
+}
+
+void Weergave::toon_melding(int nodig_breed, int nodig_hoog, std::string& uit) {
+    wis_terminal(uit);
+    const std::string regels[] = {
+        "Het venster is te klein.",
+        "Nodig: " + std::to_string(nodig_breed) + " x " + std::to_string(nodig_hoog) + ",",
+        "nu: " + std::to_string(kolommen_) + " x " + std::to_string(rijen_) + ".",
+        "Maak het venster groter.",
+    };
+    int y = 0;
+    for (const std::string& regel : regels) {
+        if (y >= rijen_) break;
+        ga(0, y++, uit);
+        uit += regel.substr(0, static_cast<std::size_t>(std::max(kolommen_ - 1, 0)));
+        cursor_bekend_ = false;
+    }
+    // Cells on the terminal are the notice's, not the buffer's: once the
+    // window is large enough again, everything is drawn anew.
+    geldig_ = false;
+    melding_ = true;
+}
+
+void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
+    // How much of the buffer holds something to see: the bottom-right of
+    // every non-blank byte, and of the cursor when it shows.
+    int nodig_breed = 0, nodig_hoog = 0;
+    for (int y = scherm.hoogte() - 1; y >= 0; --y)
+        for (int x = scherm.breedte() - 1; x >= nodig_breed; --x)
+            if (scherm.cel(x, y).teken != ' ') {
+                nodig_breed = x + 1;
+                nodig_hoog = std::max(nodig_hoog, y + 1);
+                break;
+            }
+    if (scherm.cursor_zichtbaar()) {
+        nodig_breed = std::max(nodig_breed, scherm.cursor_x() + 1);
+        nodig_hoog = std::max(nodig_hoog, scherm.cursor_y() + 1);
+    }
+    parkeer_rij_ = std::min(nodig_hoog, std::max(rijen_ - 1, 0));
+    parkeer_kolom_ = 0;
+
+    if (kolommen_ < nodig_breed || rijen_ < nodig_hoog) {
+        if (!melding_) toon_melding(nodig_breed, nodig_hoog, uit);
+        return;
+    }
+    melding_ = false;
+
+    const bool verberg = !scherm.cursor_zichtbaar();
+    if (verberg && zichtbaar_ != 0) {
+        uit += "\x1b[?25l";
+        zichtbaar_ = 0;
+    }
+    if (!geldig_) wis_terminal(uit);
+
+    const int breed = std::min(kolommen_, scherm.breedte());
+    const int hoog = std::min(rijen_, scherm.hoogte());
+    for (int y = 0; y < hoog; ++y) {
+        for (int x = 0; x < breed; ++x) {
+            const Cel& nieuw = scherm.cel(x, y);
+            Cel& oud = getoond_[static_cast<std::size_t>(y) * static_cast<std::size_t>(kolommen_) + static_cast<std::size_t>(x)];
+            if (nieuw == oud) continue;
+            ga(x, y, uit);
+            if (nieuw.teken != ' ' || !attr_bekend_ || !zelfde_achtergrond(attr_, nieuw.attribuut)) kleur(nieuw.attribuut, uit);
+            uit += cp850_utf8(static_cast<unsigned char>(nieuw.teken));
+            oud = nieuw;
+            // At the right margin the terminal holds the cursor in a state
+            // of its own; the next move is made absolute.
+            if (++cx_ >= kolommen_) cursor_bekend_ = false;
+        }
+    }
+
+    if (!verberg) {
+        parkeer_rij_ = scherm.cursor_y();
+        parkeer_kolom_ = scherm.cursor_x();
+        ga(scherm.cursor_x(), scherm.cursor_y(), uit);
+        if (zichtbaar_ != 1) {
+            uit += "\x1b[?25h";
+            zichtbaar_ = 1;
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// Shows a screen buffer on a VT terminal. It remembers what the terminal
+// shows, where its cursor is and which colours are set, and sends only the
+// cells that changed, each the shortest way. Pure: it appends bytes to a
+// string and never touches a file.
+
+#include <string>
+#include <vector>
+
+#include "schermbuffer.h"
+
+// The UTF-8 form of a byte as a console with code page 850 draws it,
+// the glyphs of bytes 0-31 and 127 included.
+const std::string& cp850_utf8(unsigned char byte);
+
+class Weergave {
+public:
+    Weergave(int kolommen, int rijen);
+
+    // The terminal's size; a new size means a full repaint.
+    void zet_formaat(int kolommen, int rijen);
+    // Forget what the terminal shows: the next frame repaints everything.
+    void vergeet() {
+        geldig_ = false;
+        zichtbaar_ = -1;
+    }
+
+    // Appends what brings the terminal in line with the buffer.
+    void teken(const Schermbuffer& scherm, std::string& uit);
+
+    // Where the terminal's cursor should be left when the program ends: on
+    // the buffer's cursor when it is visible, else just below what is drawn.
+    int parkeer_rij() const { return parkeer_rij_; }
+    int parkeer_kolom() const { return parkeer_kolom_; }
+
+    int kolommen() const { return kolommen_; }
+    int rijen() const { return rijen_; }
+    // True while the terminal is too small and shows the notice instead.
+    bool te_klein() const { return melding_; }
+
+private:
+    void wis_terminal(std::string& uit);
+    void ga(int x, int y, std::string& uit);
+    void kleur(std::uint16_t attribuut, std::string& uit);
+    void toon_melding(int nodig_breed, int nodig_hoog, std::string& uit);
+
+    int kolommen_;
+    int rijen_;
+    std::vector<Cel> getoond_;  // kolommen_ x rijen_, what the terminal shows
+    bool geldig_ = false;
+    bool melding_ = false;
+    int cx_ = 0, cy_ = 0;
+    bool cursor_bekend_ = false;
+    std::uint16_t attr_ = 0x07;
+    bool attr_bekend_ = false;
+    int zichtbaar_ = -1;  // the terminal cursor: 0 hidden, 1 shown, -1 unknown
+    int parkeer_rij_ = 0;
+    int parkeer_kolom_ = 0;
+};

@@ -1,0 +1,67 @@
+#include "spel.h"
+
+#include <iostream>
+#include <random>
+
+#include "ventje.h"
+
+std::vector<Punt> strooi_bonussen(Veld& speelveld, Punt start, std::uint64_t zaad) {
+    std::vector<Punt> vrij;
+    for (int y = 1; y < speelveld.onder - speelveld.boven; ++y)
+        for (int x = 1; x < speelveld.rechts - speelveld.links; ++x) {
+            const Punt p(x, y);
+            if (p != start && get_karakter(speelveld.linksboven + p) == ' ') vrij.push_back(p);
+        }
+    // The first cells of a shuffle: mt19937's sequence is the same on every
+    // platform, and so, with plain modulo, are the cells.
+    std::mt19937_64 toeval(zaad);
+    std::vector<Punt> gekozen;
+    for (std::size_t i = 0; i < vrij.size() && gekozen.size() < AANTAL_BONUSSEN; ++i) {
+        const std::size_t j = i + static_cast<std::size_t>(toeval() % (vrij.size() - i));
+        std::swap(vrij[i], vrij[j]);
+        speelveld.plaats_iets(vrij[i], TILDE, BONUSKLEUR);
+        gekozen.push_back(vrij[i]);
+    }
+    return gekozen;
+}
+
+void teken_openingsscherm(Veld& legende, Veld& speelveld) {
+    verstop_cursor();
+    wis();
+    set_kleur(WIT, ZWART);
+    legende.teken_kader();
+    legende.schrijf_tekst(1, "Legende:", WIT);
+    legende.schrijf_tekst(2, "   beweeg het ventje dmv de pijltjestoetsen", WIT);
+    legende.schrijf_tekst(3, "   laat het stilstaan dmv de spatiebalk", WIT);
+    legende.schrijf_tekst(4, "   stop het spel met escape", WIT);
+    speelveld.teken_kader();
+}
+
+int speel(std::uint64_t zaad) {
+    Veld legende(5, 3, 65, 8);
+    Veld speelveld(10, 12, 60, 30);
+    teken_openingsscherm(legende, speelveld);
+
+    Punt start(1, 1);
+    strooi_bonussen(speelveld, start, zaad);
+    Ventje ventje(speelveld, GEEL, start);
+    ventje.knipper();
+    int toets = get_toetscode();
+    while (toets != TOETS_ESCAPE) {
+        ventje.verander_richting(toets);
+        ventje.stap();
+        toets = get_toetscode();
+        wacht_ms(100);
+    }
+
+    wis();
+    set_kleur(WIT, ZWART);
+    ga_naar(14, 20);
+    ventje.schrijf_score();
+    set_kleur(WIT, ZWART);
+    ga_naar(14, 23);
+    std::cout << "bedankt voor het meespelen" << std::endl << std::endl << std::endl;
+    wacht_ms(2000);
+    toon_cursor();
+    return 0;
+}

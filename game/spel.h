@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "punt.h"
+#include "veld.h"
+
+const int AANTAL_BONUSSEN = 20;
+const KLEUR BONUSKLEUR = LICHTGROEN;
+
+// Clears the screen and draws the legend panel and the empty play field.
+void teken_openingsscherm(Veld& legende, Veld& speelveld);
+
+// Scatters AANTAL_BONUSSEN bonuses over distinct blank cells inside the
+// field, never on start; the same seed gives the same cells. Returns them.
+std::vector<Punt> strooi_bonussen(Veld& speelveld, Punt start, std::uint64_t zaad);
+
+// The whole game, from the opening screen to the farewell: what main runs.
+// Returns the exit status.
+int speel(std::uint64_t zaad);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "geheugen.h"
+
+// Every test starts on a fresh memory console of 80 x 300 cells.
+class OpGeheugen : public ::testing::Test {
+protected:
+    void SetUp() override { geheugenconsole() = GeheugenConsole(); }
+    GeheugenConsole& console = geheugenconsole();
+    Schermbuffer& scherm = geheugenconsole().scherm;
+};
+
+// The bytes of cells x0..x1 (both included) of row y.
+std::string tekst(const Schermbuffer& scherm, int x0, int x1, int y);

@@ -1,0 +1,141 @@
+#include <set>
+
+#include "hulp.h"
+#include "spel.h"
+
+namespace {
+
+const std::uint64_t ZAAD = 12345;
+
+// Where the figure stands on the screen, or (-1, -1).
+Punt figuur(const Schermbuffer& scherm) {
+    for (int y = 13; y < 30; ++y)
+        for (int x = 11; x < 60; ++x)
+            if (scherm.cel(x, y).teken == SCHILDPAD) return Punt(x, y);
+    return Punt(-1, -1);
+}
+
+class Spel : public OpGeheugen {
+protected:
+    // Plays a game with the queued input; notes where the figure stood at
+    // each pass's wait.
+    int speel_met(std::uint64_t zaad = ZAAD) {
+        console.voor_wachten = [&] {
+            if (console.klok >= 600 && console.klok != laatste_klok) {
+                laatste_klok = console.klok;
+                plaatsen.push_back(figuur(scherm));
+            }
+        };
+        return speel(zaad);
+    }
+    void geen_toets(int keer) {
+        for (int i = 0; i < keer; ++i) console.gebeurtenis(FOCUS_GEBEURTENIS);
+    }
+    std::vector<Punt> plaatsen;
+    int laatste_klok = -1;
+};
+
+// The bonuses the game with this seed scatters.
+std::vector<Punt> bonussen_van(std::uint64_t zaad) {
+    geheugenconsole() = GeheugenConsole();
+    Veld legende(5, 3, 65, 8);
+    Veld speelveld(10, 12, 60, 30);
+    teken_openingsscherm(legende, speelveld);
+    std::vector<Punt> bonussen = strooi_bonussen(speelveld, Punt(1, 1), zaad);
+    geheugenconsole() = GeheugenConsole();
+    return bonussen;
+}
+
+}  // namespace
+
+TEST_F(Spel, EscapeTijdensHetKnipperenGeeftNulEnGeenDoorgang) {
+    console.druk(TOETS_ESCAPE);
+    EXPECT_EQ(speel_met(), 0);
+    EXPECT_EQ(console.klok, 600 + 2000);
+    EXPECT_EQ(tekst(scherm, 14, 52, 20), "aantal gesprokkelde bonussen bedraagt 0");
+}
+
+TEST_F(Spel, DrieToetsenGevenDrieDoorgangen) {
+    console.druk(TOETS_OP);
+    console.druk(TOETS_RECHTS);
+    console.druk(TOETS_NEER);
+    console.druk(TOETS_ESCAPE);
+    console.druk(TOETS_LINKS);  // after Escape: never read
+    speel_met();
+    EXPECT_EQ(console.klok, 600 + 3 * 100 + 2000);
+    // Up bounces off the top wall to (11, 14), then right, then down.
+    const std::vector<Punt> verwacht = {Punt(11, 13), Punt(11, 14), Punt(12, 14), Punt(12, 15)};
+    EXPECT_EQ(plaatsen, verwacht);
+    ASSERT_EQ(console.rij.size(), 1u);
+    EXPECT_EQ(console.rij.front().toets, TOETS_LINKS);
+}
+
+TEST_F(Spel, LoslatenVanEscapeEindigtHetSpelNiet) {
+    console.laat_los(TOETS_ESCAPE);
+    console.druk(TOETS_ESCAPE);
+    speel_met();
+    EXPECT_EQ(console.klok, 600 + 100 + 2000);
+}
+
+TEST_F(Spel, ZonderToetsBlijftHetFiguurOpZijnEersteCel) {
+    geen_toets(5);
+    console.druk(TOETS_ESCAPE);
+    speel_met();
+    EXPECT_EQ(plaatsen, std::vector<Punt>(6, Punt(11, 13)));
+}
+
+TEST_F(Spel, BonussenOpDeWegTellenMee) {
+    // A seed with bonuses on the figure's first row; walking right to the
+    // wall and back gathers exactly those.
+    std::uint64_t zaad = 0;
+    int op_rij = 0;
+    for (; op_rij < 2; ++zaad) {
+        op_rij = 0;
+        for (Punt p : bonussen_van(zaad)) op_rij += p.y == 1;
+    }
+    --zaad;
+    console.druk(TOETS_RECHTS);
+    geen_toets(60);
+    console.druk(TOETS_ESCAPE);
+    speel_met(zaad);
+    EXPECT_EQ(tekst(scherm, 14, 53, 20), "aantal gesprokkelde bonussen bedraagt " + std::to_string(op_rij) + " ");
+}
+
+TEST_F(Spel, SlotschermCelVoorCel) {
+    console.druk(TOETS_ESCAPE);
+    speel_met();
+    const std::string score = "aantal gesprokkelde bonussen bedraagt 0";
+    const std::string groet = "bedankt voor het meespelen";
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 80; ++x) {
+            Cel verwacht{' ', 0x0E};  // cleared in the figure's colour
+            if (y == 20 && x >= 14 && x < 14 + static_cast<int>(score.size()))
+                verwacht = Cel{score[static_cast<std::size_t>(x - 14)], 0x0E};
+            if (y == 23 && x >= 14 && x < 14 + static_cast<int>(groet.size()))
+                verwacht = Cel{groet[static_cast<std::size_t>(x - 14)], 0x0F};
+            ASSERT_EQ(scherm.cel(x, y), verwacht) << x << "," << y;
+        }
+    EXPECT_EQ(scherm.cursor_x(), 0);
+    EXPECT_EQ(scherm.cursor_y(), 26);
+    EXPECT_TRUE(scherm.cursor_zichtbaar());
+}
+
+TEST_F(Spel, BonussenLiggenVerspreidInHetVeld) {
+    const std::vector<Punt> bonussen = bonussen_van(ZAAD);
+    ASSERT_EQ(bonussen.size(), static_cast<std::size_t>(AANTAL_BONUSSEN));
+    std::set<std::pair<int, int>> verschillend;
+    for (Punt p : bonussen) {
+        EXPECT_TRUE(p.x >= 1 && p.x <= 49 && p.y >= 1 && p.y <= 17);
+        EXPECT_NE(p, Punt(1, 1));
+        verschillend.insert({p.x, p.y});
+    }
+    EXPECT_EQ(verschillend.size(), bonussen.size());
+    EXPECT_EQ(bonussen_van(ZAAD), bonussen);
+    EXPECT_NE(bonussen_van(ZAAD + 1), bonussen);
+
+    Veld legende(5, 3, 65, 8);
+    Veld speelveld(10, 12, 60, 30);
+    teken_openingsscherm(legende, speelveld);
+    strooi_bonussen(speelveld, Punt(1, 1), ZAAD);
+    for (Punt p : bonussen) EXPECT_EQ(scherm.cel(10 + p.x, 12 + p.y), (Cel{TILDE, LICHTGROEN}));
+}
