@@ -63,7 +63,7 @@ TEST_F(Console, UitvoerWordtVerwerktAlsOpEenConsole) {
 
     ga_naar(0, 3);
     std::cout << "xyz\rA\bB\tC";
-    EXPECT_EQ(tekst(scherm, 0, 8, 3), "Byz     C");
+    EXPECT_EQ(tekst(scherm, 0, 8, 3), "B       C");  // a tab writes blanks up to the next stop
 
     ga_naar(78, 4);
     std::cout << "123";  // wraps past the right edge

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "hulp.h"
@@ -17,22 +18,24 @@ Punt figuur(const Schermbuffer& scherm) {
 
 class Spel : public OpGeheugen {
 protected:
-    // Plays a game with the queued input; notes where the figure stood at
-    // each pass's wait.
-    int speel_met(std::uint64_t zaad = ZAAD) {
+    // Plays a game with the queued keys, pressing Escape once the clock
+    // reaches escape_op (if given). Notes where the figure stood at the end
+    // of each pass: the last look at the screen before the clock moves on.
+    int speel_met(std::uint64_t zaad = ZAAD, int escape_op = -1) {
+        std::map<int, Punt> per_tik;
         console.voor_wachten = [&] {
-            if (console.klok >= 600 && console.klok != laatste_klok) {
-                laatste_klok = console.klok;
-                plaatsen.push_back(figuur(scherm));
+            if (escape_op >= 0 && console.klok >= escape_op) {
+                console.druk(TOETS_ESCAPE);
+                escape_op = -1;
             }
+            if (console.klok >= 600) per_tik[console.klok] = figuur(scherm);
         };
-        return speel(zaad);
-    }
-    void geen_toets(int keer) {
-        for (int i = 0; i < keer; ++i) console.gebeurtenis(FOCUS_GEBEURTENIS);
+        const int status = speel(zaad);
+        for (const auto& tik : per_tik)
+            if (tik.second != Punt(-1, -1)) plaatsen.push_back(tik.second);  // not the closing screen
+        return status;
     }
     std::vector<Punt> plaatsen;
-    int laatste_klok = -1;
 };
 
 // The bonuses the game with this seed scatters.
@@ -64,7 +67,7 @@ TEST_F(Spel, DrieToetsenGevenDrieDoorgangen) {
     speel_met();
     EXPECT_EQ(console.klok, 600 + 3 * 100 + 2000);
     // Up bounces off the top wall to (11, 14), then right, then down.
-    const std::vector<Punt> verwacht = {Punt(11, 13), Punt(11, 14), Punt(12, 14), Punt(12, 15)};
+    const std::vector<Punt> verwacht = {Punt(11, 14), Punt(12, 14), Punt(12, 15)};
     EXPECT_EQ(plaatsen, verwacht);
     ASSERT_EQ(console.rij.size(), 1u);
     EXPECT_EQ(console.rij.front().toets, TOETS_LINKS);
@@ -78,9 +81,7 @@ TEST_F(Spel, LoslatenVanEscapeEindigtHetSpelNiet) {
 }
 
 TEST_F(Spel, ZonderToetsBlijftHetFiguurOpZijnEersteCel) {
-    geen_toets(5);
-    console.druk(TOETS_ESCAPE);
-    speel_met();
+    speel_met(ZAAD, 600 + 5 * 100);
     EXPECT_EQ(plaatsen, std::vector<Punt>(6, Punt(11, 13)));
 }
 
@@ -95,9 +96,7 @@ TEST_F(Spel, BonussenOpDeWegTellenMee) {
     }
     --zaad;
     console.druk(TOETS_RECHTS);
-    geen_toets(60);
-    console.druk(TOETS_ESCAPE);
-    speel_met(zaad);
+    speel_met(zaad, 600 + 60 * 100);
     EXPECT_EQ(tekst(scherm, 14, 53, 20), "aantal gesprokkelde bonussen bedraagt " + std::to_string(op_rij) + " ");
 }
 
