@@ -1,0 +1,208 @@
+"""End-to-end tests of the game in tmux. Usage: e2e.py VERSIE4 CASE"""
+
+import os
+import subprocess
+import sys
+import time
+
+from terminal import Tmux, spel
+
+LEGENDE = ["Legende:", "   beweeg het ventje dmv de pijltjestoetsen",
+           "   laat het stilstaan dmv de spatiebalk", "   stop het spel met escape"]
+WIT_OP_ZWART = ("97", "40")
+
+
+def verwacht_openingsscherm(kolommen=100, rijen=40):
+    """What each cell must show; the play field's inside is left open (None)
+    for the bonuses and the figure that follow straight after."""
+    scherm = [[(" ", "", "") for _ in range(kolommen)] for _ in range(rijen)]
+
+    def kader(links, boven, rechts, onder):
+        for x in range(links, rechts + 1):
+            scherm[boven][x] = scherm[onder][x] = ("▓",) + WIT_OP_ZWART
+        for y in range(boven + 1, onder):
+            scherm[y][links] = scherm[y][rechts] = ("▓",) + WIT_OP_ZWART
+
+    kader(5, 3, 65, 8)
+    for i, regel in enumerate(LEGENDE):
+        for j, teken in enumerate(regel):
+            scherm[4 + i][8 + j] = (teken,) + WIT_OP_ZWART
+    kader(10, 12, 60, 30)
+    for y in range(13, 30):
+        for x in range(11, 60):
+            scherm[y][x] = None
+    return scherm
+
+
+def binnen_het_veld(cel, x, y):
+    teken, voor, achter = cel
+    if (teken, voor, achter) == (" ", "", ""):
+        return True
+    if teken == "~":
+        return (voor, achter) == ("92", "40")
+    return (x, y) == (11, 13) and teken in "¤ø" and (voor, achter) == ("93", "40")
+
+
+def figuur(t):
+    for y, regel in enumerate(t.regels()[13:30]):
+        x = regel.find("¤")
+        if x >= 0:
+            return (x, y + 13)
+    return None
+
+
+def loopt():
+    return subprocess.run(["pgrep", "-f", "^" + spel() + "$"], capture_output=True).returncode == 0
+
+
+def start(t):
+    t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty")
+    t.typ("Enter")
+    t.wacht_op(lambda: os.path.exists(os.path.join(t.map, "voor.stty")), wat="voor.stty")
+    t.typ_letterlijk(spel())
+    t.typ("Enter")
+    t.wacht_op_tekst("stop het spel met escape")
+    t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+
+
+def terminal_hersteld(t, status):
+    """After the game: the same terminal settings, a visible cursor, and a
+    shell that echoes and runs what is typed."""
+    t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+    # Typed into the shell: it echoes, and runs it.
+    t.typ_letterlijk("echo EXIT=$?; stty -g > na.stty")
+    t.wacht_op_tekst("echo EXIT=$?; stty -g > na.stty")
+    t.typ("Enter")
+    t.wacht_op_tekst(f"\nEXIT={status}")
+    t.wacht_op(lambda: os.path.exists(os.path.join(t.map, "na.stty")), wat="na.stty")
+    with open(os.path.join(t.map, "voor.stty")) as v, open(os.path.join(t.map, "na.stty")) as n:
+        assert v.read() == n.read(), "de terminalinstellingen zijn veranderd"
+    assert t.cursor_zichtbaar(), "de cursor is niet zichtbaar"
+
+
+def test_openingsscherm():
+    with Tmux(100, 40) as t:
+        start(t)
+        verwacht = verwacht_openingsscherm()
+        cellen = t.cellen()
+        for y in range(40):
+            rij = cellen[y] + [(" ", "", "")] * (100 - len(cellen[y]))
+            for x in range(100):
+                if verwacht[y][x] is None:
+                    assert binnen_het_veld(rij[x], x, y), f"cel {x},{y}: {rij[x]}"
+                else:
+                    assert rij[x] == verwacht[y][x], f"cel {x},{y}: {rij[x]} in plaats van {verwacht[y][x]}"
+        assert not t.cursor_zichtbaar(), "de cursor hoort verborgen te zijn"
+        t.typ("Escape")
+        terminal_hersteld(t, 0)
+
+
+def test_spelen():
+    with Tmux(100, 40) as t:
+        start(t)
+        t.typ("Right")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 15, wat="naar rechts lopen")
+        t.typ("Down")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[1] >= 16, wat="naar beneden lopen")
+        t.typ("Space")
+
+        def staat_stil():
+            eerst = figuur(t)
+            time.sleep(0.35)  # over three ticks: a walking figure moves
+            return eerst is not None and figuur(t) == eerst
+        t.wacht_op(staat_stil, wat="stilstaan")
+        t.typ("Escape")
+        t.wacht_op_tekst("bedankt voor het meespelen")
+        regels = t.regels()
+        assert regels[20].startswith(" " * 14 + "aantal gesprokkelde bonussen bedraagt "), regels[20]
+        assert regels[23] == " " * 14 + "bedankt voor het meespelen", regels[23]
+        terminal_hersteld(t, 0)
+        # The farewell stays standing above the prompt.
+        assert t.regels()[23] == " " * 14 + "bedankt voor het meespelen", t.tekst()
+
+
+def test_ctrl_c():
+    with Tmux(100, 40) as t:
+        start(t)
+        t.typ("Right")
+        t.typ("C-c")
+        terminal_hersteld(t, 130)
+
+
+def test_signalen():
+    for sein, status in (("TERM", 143), ("HUP", 129), ("QUIT", 131)):
+        with Tmux(100, 40) as t:
+            start(t)
+            subprocess.run(["pkill", "-" + sein, "-f", "^" + spel() + "$"], check=True)
+            terminal_hersteld(t, status)
+
+
+def test_ctrl_z_en_fg():
+    with Tmux(100, 40) as t:
+        start(t)
+        t.typ("C-z")
+        t.wacht_op_tekst("Stopped")
+        t.typ_letterlijk("stty -g > gestopt.stty")
+        t.typ("Enter")
+        t.wacht_op(lambda: os.path.exists(os.path.join(t.map, "gestopt.stty")), wat="gestopt.stty")
+        with open(os.path.join(t.map, "voor.stty")) as v, open(os.path.join(t.map, "gestopt.stty")) as g:
+            assert v.read() == g.read(), "de terminal is niet hersteld tijdens de stop"
+        assert t.cursor_zichtbaar()
+        t.typ_letterlijk("clear; fg")
+        t.typ("Enter")
+        # The screen comes back whole, and the game still plays.
+        t.wacht_op_tekst("stop het spel met escape")
+        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur terug")
+        assert "Stopped" not in t.tekst()
+        t.typ("Right")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="lopen na fg")
+        t.typ("Escape")
+        t.wacht_op_tekst("bedankt voor het meespelen")
+        terminal_hersteld(t, 0)
+
+
+def test_venstergrootte():
+    with Tmux(100, 40) as t:
+        start(t)
+        t.formaat(60, 20)
+        t.wacht_op_tekst("Nodig: 66 x 31,")
+        t.wacht_op_tekst("nu: 60 x 20.")
+        t.formaat(100, 40)
+        t.wacht_op_tekst("stop het spel met escape")
+        t.wacht_op(lambda: figuur(t) is not None, wat="het figuur terug")
+        assert "Nodig" not in t.tekst()
+        regels = t.regels()
+        assert regels[12].strip() == "▓" * 51 and regels[30].strip() == "▓" * 51, t.tekst()
+        t.typ("Escape")
+        terminal_hersteld(t, 0)
+
+
+def test_toetsen_na_escape():
+    with Tmux(100, 40) as t:
+        # Something in the history that an Up arrow spilling into the
+        # shell would bring back.
+        t.typ_letterlijk("echo geschiedenis")
+        t.typ("Enter")
+        start(t)
+        t.typ("Escape", "Up", "Up", "Left", "x")
+        t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+        t.wacht_op(lambda: t.regels()[26].startswith("$"), wat="de prompt")
+        t.typ_letterlijk("echo klaar")
+        t.typ("Enter")
+        t.wacht_op_tekst("\nklaar")
+        assert t.regels()[26] == "$ echo klaar", repr(t.regels()[26])
+
+
+def test_geen_terminal():
+    begin = time.monotonic()
+    uit = subprocess.run([spel()], stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+    assert uit.returncode == 1, uit.returncode
+    assert b"terminal" in uit.stderr and len(uit.stderr.strip().split(b"\n")) == 1, uit.stderr
+    assert uit.stdout == b"", uit.stdout
+    assert time.monotonic() - begin < 5
+
+
+if __name__ == "__main__":
+    os.environ["VERSIE4"] = os.path.abspath(sys.argv[1])
+    globals()["test_" + sys.argv[2]]()
+    print("1 passed, 0 failed")
