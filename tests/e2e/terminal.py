@@ -18,7 +18,7 @@ class Tijdslimiet(AssertionError):
 
 
 class Tmux:
-    def __init__(self, kolommen=100, rijen=40):
+    def __init__(self, kolommen=100, rijen=40, omgeving=()):
         if not shutil.which("tmux"):
             print("tmux ontbreekt: overgeslagen")
             sys.exit(OVERSLAAN)
@@ -26,8 +26,8 @@ class Tmux:
         self.map = os.path.join("/tmp", self.socket)
         os.makedirs(self.map, exist_ok=True)
         self._tmux("new-session", "-d", "-x", str(kolommen), "-y", str(rijen),
-                   "env", "-i", "PATH=" + os.environ.get("PATH", "/usr/bin:/bin"), "TERM=xterm-256color",
-                   "HOME=" + self.map, "PS1=$ ", "bash", "--norc", "--noprofile")
+                   "env", "-i", "PATH=" + os.environ.get("PATH", "/usr/bin:/bin"), "TERM=xterm-256color", "LANG=C.UTF-8",
+                   "HOME=" + self.map, "PS1=$ ", *omgeving, "bash", "--norc", "--noprofile")
         self._tmux("set-option", "-g", "status", "off")
         self.wacht_op(lambda: "$" in self.tekst())
 
@@ -59,6 +59,12 @@ class Tmux:
 
     def info(self, formaat):
         return self._tmux("display-message", "-p", formaat).strip()
+
+    def rauw(self):
+        """Whether the pane's terminal is in raw mode (no echo)."""
+        tty = self.info("#{pane_tty}")
+        instellingen = subprocess.run(["stty", "-F", tty, "-a"], capture_output=True, text=True).stdout
+        return "-echo " in instellingen and "-icanon" in instellingen
 
     def cursor_zichtbaar(self):
         return self.info("#{cursor_flag}") == "1"
