@@ -51,6 +51,16 @@ def figuur(t):
     return None
 
 
+def lees_af(t, naam):
+    """A file the shell in the pane writes: read once it is whole."""
+    pad = os.path.join(t.map, naam)
+
+    def klaar():
+        return os.path.exists(pad) and open(pad).read().endswith("\n")
+    t.wacht_op(klaar, wat=naam)
+    return open(pad).read()
+
+
 def loopt():
     return subprocess.run(["pgrep", "-f", "^" + spel() + "$"], capture_output=True).returncode == 0
 
@@ -58,7 +68,7 @@ def loopt():
 def start(t):
     t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty")
     t.typ("Enter")
-    t.wacht_op(lambda: os.path.exists(os.path.join(t.map, "voor.stty")), wat="voor.stty")
+    lees_af(t, "voor.stty")
     t.typ_letterlijk(spel())
     t.typ("Enter")
     t.wacht_op_tekst("stop het spel met escape")
@@ -74,9 +84,8 @@ def terminal_hersteld(t, status):
     t.wacht_op_tekst("echo EXIT=$?; stty -g > na.stty")
     t.typ("Enter")
     t.wacht_op_tekst(f"\nEXIT={status}")
-    t.wacht_op(lambda: os.path.exists(os.path.join(t.map, "na.stty")), wat="na.stty")
-    with open(os.path.join(t.map, "voor.stty")) as v, open(os.path.join(t.map, "na.stty")) as n:
-        assert v.read() == n.read(), "de terminalinstellingen zijn veranderd"
+    voor, na = lees_af(t, "voor.stty"), lees_af(t, "na.stty")
+    assert voor == na, f"de terminalinstellingen zijn veranderd: {voor} -> {na}"
     assert t.cursor_zichtbaar(), "de cursor is niet zichtbaar"
 
 
@@ -144,9 +153,7 @@ def test_ctrl_z_en_fg():
         t.wacht_op_tekst("Stopped")
         t.typ_letterlijk("stty -g > gestopt.stty")
         t.typ("Enter")
-        t.wacht_op(lambda: os.path.exists(os.path.join(t.map, "gestopt.stty")), wat="gestopt.stty")
-        with open(os.path.join(t.map, "voor.stty")) as v, open(os.path.join(t.map, "gestopt.stty")) as g:
-            assert v.read() == g.read(), "de terminal is niet hersteld tijdens de stop"
+        assert lees_af(t, "gestopt.stty") == lees_af(t, "voor.stty"), "de terminal is niet hersteld tijdens de stop"
         assert t.cursor_zichtbaar()
         t.typ_letterlijk("clear; fg")
         t.typ("Enter")
