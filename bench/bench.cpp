@@ -154,6 +154,15 @@ void HeelSpel(benchmark::State& state) {
 }
 BENCHMARK(HeelSpel)->Unit(benchmark::kMillisecond);
 
+// The processor time a running process has had so far, in ms, from the
+// scheduler's own count (nanoseconds); -1 where there is none.
+double processortijd_ms(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = -1e6;
+    schedstat >> ns;
+    return ns / 1e6;
+}
+
 // The real binary in a pseudo-terminal of 100 x 40: the time until the
 // opening screen stands, then a few seconds of play, walking and standing.
 void MeetEchtSpel() {
@@ -176,6 +185,7 @@ void MeetEchtSpel() {
     };
     std::string gezien;
     double opening = -1;
+    double eigen_tijd_ms = -1;
     std::size_t bytes_tijdens_spel = 0;
     struct Toets {
         double op;
@@ -196,6 +206,7 @@ void MeetEchtSpel() {
                 if (gezien.find("stop het spel met escape") != std::string::npos) {
                     opening = seconden();
                     speel_begin = opening;
+                    eigen_tijd_ms = processortijd_ms(kind);
                 }
             } else if (volgende < std::size(script)) {
                 bytes_tijdens_spel += static_cast<std::size_t>(n);
@@ -214,7 +225,9 @@ void MeetEchtSpel() {
     const double cpu = static_cast<double>(gebruik.ru_utime.tv_sec + gebruik.ru_stime.tv_sec) +
                        static_cast<double>(gebruik.ru_utime.tv_usec + gebruik.ru_stime.tv_usec) / 1e6;
     std::printf("\nThe real binary in a pseudo-terminal (100 x 40):\n");
-    std::printf("  start to opening screen on the terminal: %.1f ms (wall clock, exec included)\n", opening * 1000);
+    std::printf("  start to opening screen on the terminal: %.2f ms of the program's own processor time, "
+                "%.1f ms by the wall clock (fork and exec included)\n",
+                eigen_tijd_ms, opening * 1000);
     std::printf("  processor time: %.1f ms over %.1f s of running: %.2f ms per second, %.3f%% of one core\n",
                 cpu * 1000, looptijd, cpu * 1000 / looptijd, cpu * 100 / looptijd);
     std::printf("  bytes sent during %.1f s of play: %zu (%.1f per 100 ms tick)\n", speel_eind - speel_begin,

@@ -44,20 +44,32 @@ bool Schermbuffer::lees_info(Scherminfo& info) {
 
 // A fill runs on from (x, y) in reading order and stops at the buffer's end.
 bool Schermbuffer::vul_teken(char teken, int aantal, int x, int y) {
-    if (!binnen(x, y)) return false;
-    ++versie;
-    const std::size_t van = index(x, y);
-    const std::size_t tot = std::min(cellen_.size(), van + static_cast<std::size_t>(std::max(aantal, 0)));
+    std::size_t van, tot;
+    if (!vulbereik(aantal, x, y, van, tot)) return false;
     for (std::size_t i = van; i < tot; ++i) cellen_[i].teken = teken;
+    if (tot == van) return true;
+    if (teken != ' ') {
+        const int laatste_rij = static_cast<int>((tot - 1) / static_cast<std::size_t>(breedte_));
+        inhoud_tot(laatste_rij > y ? breedte_ - 1 : static_cast<int>((tot - 1) % static_cast<std::size_t>(breedte_)),
+                   laatste_rij);
+    } else if (van == 0 && tot == cellen_.size()) {
+        inhoud_breedte_ = inhoud_hoogte_ = 0;
+    }
     return true;
 }
 
 bool Schermbuffer::vul_attribuut(std::uint16_t attribuut, int aantal, int x, int y) {
+    std::size_t van, tot;
+    if (!vulbereik(aantal, x, y, van, tot)) return false;
+    for (std::size_t i = van; i < tot; ++i) cellen_[i].attribuut = attribuut;
+    return true;
+}
+
+bool Schermbuffer::vulbereik(int aantal, int x, int y, std::size_t& van, std::size_t& tot) {
     if (!binnen(x, y)) return false;
     ++versie;
-    const std::size_t van = index(x, y);
-    const std::size_t tot = std::min(cellen_.size(), van + static_cast<std::size_t>(std::max(aantal, 0)));
-    for (std::size_t i = van; i < tot; ++i) cellen_[i].attribuut = attribuut;
+    van = index(x, y);
+    tot = std::min(cellen_.size(), van + static_cast<std::size_t>(std::max(aantal, 0)));
     return true;
 }
 
@@ -105,6 +117,7 @@ void Schermbuffer::zet_teken(char teken) {
     Cel& doel = cellen_[index(cursor_x_, cursor_y_)];
     doel.teken = teken;
     doel.attribuut = attribuut_;
+    if (teken != ' ') inhoud_tot(cursor_x_, cursor_y_);
     if (++cursor_x_ == breedte_) volgende_regel();
 }
 
@@ -118,4 +131,10 @@ void Schermbuffer::volgende_regel() {
     }
     std::copy(cellen_.begin() + breedte_, cellen_.end(), cellen_.begin());
     std::fill(cellen_.end() - breedte_, cellen_.end(), Cel{' ', attribuut_});
+    if (inhoud_hoogte_ > 0) --inhoud_hoogte_;
+}
+
+void Schermbuffer::inhoud_tot(int x, int y) {
+    inhoud_breedte_ = std::max(inhoud_breedte_, x + 1);
+    inhoud_hoogte_ = std::max(inhoud_hoogte_, y + 1);
 }

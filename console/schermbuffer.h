@@ -46,6 +46,11 @@ public:
     int cursor_y() const { return cursor_y_; }
     bool cursor_zichtbaar() const { return cursorinfo_.zichtbaar; }
     std::uint16_t attribuut() const { return attribuut_; }
+    // The top-left part of the buffer that holds every byte other than a
+    // space: kept as bytes are written, so it may be larger than needed
+    // once bytes are blanked again, until the buffer is cleared whole.
+    int inhoud_breedte() const { return inhoud_breedte_; }
+    int inhoud_hoogte() const { return inhoud_hoogte_; }
 
     // Bytes that reached the buffer through schrijf, for counting draws.
     std::uint64_t geschreven = 0;
@@ -60,6 +65,8 @@ private:
     }
     void zet_teken(char teken);
     void volgende_regel();
+    void inhoud_tot(int x, int y);
+    bool vulbereik(int aantal, int x, int y, std::size_t& van, std::size_t& tot);
 
     int breedte_;
     int hoogte_;
@@ -68,4 +75,6 @@ private:
     int cursor_y_ = 0;
     std::uint16_t attribuut_ = BEGIN_ATTRIBUUT;
     Cursorinfo cursorinfo_;
+    int inhoud_breedte_ = 0;
+    int inhoud_hoogte_ = 0;
 };

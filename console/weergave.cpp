@@ -190,16 +190,9 @@ void Weergave::toon_melding(int nodig_breed, int nodig_hoog, std::string& uit) {
 }
 
 void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
-    // How much of the buffer holds something to see: the bottom-right of
-    // every non-blank byte, and of the cursor when it shows.
-    int nodig_breed = 0, nodig_hoog = 0;
-    for (int y = scherm.hoogte() - 1; y >= 0; --y)
-        for (int x = scherm.breedte() - 1; x >= nodig_breed; --x)
-            if (scherm.cel(x, y).teken != ' ') {
-                nodig_breed = x + 1;
-                nodig_hoog = std::max(nodig_hoog, y + 1);
-                break;
-            }
+    // How much of the buffer holds something to see: every non-blank byte,
+    // and the cursor when it shows.
+    int nodig_breed = scherm.inhoud_breedte(), nodig_hoog = scherm.inhoud_hoogte();
     if (scherm.cursor_zichtbaar()) {
         nodig_breed = std::max(nodig_breed, scherm.cursor_x() + 1);
         nodig_hoog = std::max(nodig_hoog, scherm.cursor_y() + 1);

@@ -111,6 +111,12 @@ TEST(Weergave, TeKleinVensterToontEenMeldingEnDaarnaAllesWeer) {
     EXPECT_NE(heel.find("\x1b[m\x1b[H\x1b[2J"), std::string::npos);
     EXPECT_NE(heel.find("▓"), std::string::npos);
     EXPECT_FALSE(weergave.te_klein());
+
+    // Once the buffer is cleared whole, a small window is large enough.
+    weergave.zet_formaat(60, 20);
+    scherm.vul_teken(' ', 80 * 300, 0, 0);
+    frame(weergave, scherm);
+    EXPECT_FALSE(weergave.te_klein());
 }
 
 TEST(Weergave, OpnieuwTekenenKostNietMeerDanDeEersteKeer) {

@@ -139,7 +139,9 @@ def test_ctrl_c():
 
 
 def test_signalen():
-    for sein, status in (("TERM", 143), ("HUP", 129), ("QUIT", 131)):
+    # Including a crash signal: the terminal comes back, then the process
+    # dies of the signal as it would have.
+    for sein, status in (("TERM", 143), ("HUP", 129), ("QUIT", 131), ("SEGV", 139), ("ABRT", 134)):
         with Tmux(100, 40) as t:
             start(t)
             subprocess.run(["pkill", "-" + sein, "-f", "^" + spel() + "$"], check=True)
