@@ -110,34 +110,41 @@ void Toetsdecoder::gewoon(unsigned char b, std::vector<int>& toetsen) {
     // Everything else (punctuation, stray bytes) has no key here.
 }
 
-void Toetsdecoder::einde_ss3(unsigned char slot, std::vector<int>& toetsen) {
+namespace {
+
+// The keys whose sequences end in a letter, after CSI as after SS3; 0 for
+// a letter that names no key.
+int letter_toets(unsigned char slot) {
     switch (slot) {
-    case 'A': toetsen.push_back(TOETS_OP); break;
-    case 'B': toetsen.push_back(TOETS_NEER); break;
-    case 'C': toetsen.push_back(TOETS_RECHTS); break;
-    case 'D': toetsen.push_back(TOETS_LINKS); break;
-    case 'H': toetsen.push_back(TOETS_HOME); break;
-    case 'F': toetsen.push_back(TOETS_END); break;
-    case 'M': toetsen.push_back(TOETS_ENTER); break;
-    case 'P': toetsen.push_back(TOETS_F1); break;
-    case 'Q': toetsen.push_back(TOETS_F2); break;
-    case 'R': toetsen.push_back(TOETS_F3); break;
-    case 'S': toetsen.push_back(TOETS_F4); break;
-    default: break;
+    case 'A': return TOETS_OP;
+    case 'B': return TOETS_NEER;
+    case 'C': return TOETS_RECHTS;
+    case 'D': return TOETS_LINKS;
+    case 'H': return TOETS_HOME;
+    case 'F': return TOETS_END;
+    case 'P': return TOETS_F1;
+    case 'Q': return TOETS_F2;
+    case 'R': return TOETS_F3;
+    case 'S': return TOETS_F4;
+    default: return 0;
     }
 }
 
+}  // namespace
+
+void Toetsdecoder::einde_ss3(unsigned char slot, std::vector<int>& toetsen) {
+    const int toets = slot == 'M' ? TOETS_ENTER : letter_toets(slot);  // M: Enter on the keypad
+    if (toets) toetsen.push_back(toets);
+}
+
 void Toetsdecoder::einde_csi(unsigned char slot, std::vector<int>& toetsen) {
-    // Keys come as "CSI n ~" or "CSI letter", with an optional "1;m" (or
-    // "n;m") naming the modifiers held, which do not change the key.
-    const std::string& p = reeks_;
-    for (char c : p)
+    // Keys come as "CSI n ~" or "CSI letter", with an optional ";m" after
+    // the number naming the modifiers held, which do not change the key.
+    for (char c : reeks_)
         if (c != ';' && (c < '0' || c > '9')) return;  // private forms: reports, not keys
-    const std::size_t scheiding = p.find(';');
-    const std::string eerste = p.substr(0, scheiding);
+    const std::string eerste = reeks_.substr(0, reeks_.find(';'));
     if (eerste.size() > 3) return;
     const int n = eerste.empty() ? 1 : std::atoi(eerste.c_str());
-    const bool kaal = scheiding == std::string::npos ? p.empty() || n == 1 : n == 1;
 
     if (slot == '~') {
         static const struct { int n; int toets; } tilde[] = {
@@ -153,19 +160,7 @@ void Toetsdecoder::einde_csi(unsigned char slot, std::vector<int>& toetsen) {
     }
     // The letter forms take no number but the 1 before a modifier; with any
     // other number they are answers to queries (a cursor report "CSI r;c R").
-    if (!kaal) return;
-    switch (slot) {
-    case 'A': toetsen.push_back(TOETS_OP); break;
-    case 'B': toetsen.push_back(TOETS_NEER); break;
-    case 'C': toetsen.push_back(TOETS_RECHTS); break;
-    case 'D': toetsen.push_back(TOETS_LINKS); break;
-    case 'H': toetsen.push_back(TOETS_HOME); break;
-    case 'F': toetsen.push_back(TOETS_END); break;
-    case 'Z': toetsen.push_back(TOETS_TAB); break;  // Shift+Tab
-    case 'P': toetsen.push_back(TOETS_F1); break;
-    case 'Q': toetsen.push_back(TOETS_F2); break;
-    case 'R': toetsen.push_back(TOETS_F3); break;
-    case 'S': toetsen.push_back(TOETS_F4); break;
-    default: break;
-    }
+    if (n != 1) return;
+    const int toets = slot == 'Z' ? TOETS_TAB : letter_toets(slot);  // Z: Shift+Tab
+    if (toets) toetsen.push_back(toets);
 }
