@@ -87,6 +87,14 @@ void wek() {
     errno = bewaard;
 }
 
+void zet_handler(int sein, void (*handler)(int)) {
+    struct sigaction actie{};
+    actie.sa_handler = handler;
+    sigemptyset(&actie.sa_mask);
+    actie.sa_flags = SA_RESTART;
+    sigaction(sein, &actie, nullptr);
+}
+
 void bij_einde(int sein) {
     zet_terminal_terug();
     signal(sein, SIG_DFL);
@@ -102,11 +110,8 @@ void bij_stop(int) {
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     raise(SIGTSTP);
-    // Here again after fg.
-    struct sigaction actie{};
-    actie.sa_handler = bij_stop;
-    sigemptyset(&actie.sa_mask);
-    sigaction(SIGTSTP, &actie, nullptr);
+    // Here again after fg; SIGCONT has put raw mode back.
+    zet_handler(SIGTSTP, bij_stop);
     errno = bewaard;
 }
 
@@ -121,14 +126,6 @@ void bij_verder(int) {
 void bij_formaat(int) {
     herstel.nieuw_formaat = 1;
     wek();
-}
-
-void zet_handler(int sein, void (*handler)(int)) {
-    struct sigaction actie{};
-    actie.sa_handler = handler;
-    sigemptyset(&actie.sa_mask);
-    actie.sa_flags = SA_RESTART;
-    sigaction(sein, &actie, nullptr);
 }
 
 void terminalformaat(int fd, int& kolommen, int& rijen) {
