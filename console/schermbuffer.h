@@ -45,7 +45,6 @@ public:
     int cursor_x() const { return cursor_x_; }
     int cursor_y() const { return cursor_y_; }
     bool cursor_zichtbaar() const { return cursorinfo_.zichtbaar; }
-    std::uint16_t attribuut() const { return attribuut_; }
     // The top-left part of the buffer that holds every byte other than a
     // space: kept as bytes are written, so it may be larger than needed
     // once bytes are blanked again, until the buffer is cleared whole.

@@ -34,8 +34,6 @@ public:
     int parkeer_rij() const { return parkeer_rij_; }
     int parkeer_kolom() const { return parkeer_kolom_; }
 
-    int kolommen() const { return kolommen_; }
-    int rijen() const { return rijen_; }
     // True while the terminal is too small and shows the notice instead.
     bool te_klein() const { return melding_; }
 

@@ -12,7 +12,7 @@ std::vector<Punt> strooi_bonussen(Veld& speelveld, Punt start, std::uint64_t zaa
             const Punt p(x, y);
             if (p != start && get_karakter(speelveld.linksboven + p) == ' ') vrij.push_back(p);
         }
-    // The first cells of a shuffle: mt19937's sequence is the same on every
+    // The first cells of a shuffle: mt19937_64's sequence is the same on every
     // platform, and so, with plain modulo, are the cells.
     std::mt19937_64 toeval(zaad);
     std::vector<Punt> gekozen;
