@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "geheugen.h"
@@ -127,7 +128,10 @@ BENCHMARK(TikBotsing);
 
 // A whole scripted game, every pass through the renderer.
 void HeelSpel(benchmark::State& state) {
-    std::size_t bytes = 0, doorgangen = 0;
+    // Every event makes one pass; Escape, the last, ends the game.
+    const int script[] = {TOETS_RECHTS, 0, 0, 0, 0, TOETS_NEER, 0, 0, 0, TOETS_LINKS, 0, 0, TOETS_OP, 0, 0, 0,
+                          0, 0, 0, 0, 0, TOETS_SPATIE, 0, 0, 0, TOETS_ESCAPE};
+    std::size_t bytes = 0;
     for (auto _ : state) {
         geheugenconsole() = GeheugenConsole();
         GeheugenConsole& console = geheugenconsole();
@@ -139,18 +143,16 @@ void HeelSpel(benchmark::State& state) {
             weergave.teken(console.scherm, uit);
             bytes += uit.size();
         };
-        for (int toets : {TOETS_RECHTS, 0, 0, 0, 0, TOETS_NEER, 0, 0, 0, TOETS_LINKS, 0, 0, TOETS_OP, 0, 0, 0,
-                          0, 0, 0, 0, 0, TOETS_SPATIE, 0, 0, 0, TOETS_ESCAPE}) {
+        for (int toets : script) {
             if (toets)
                 console.druk(toets);
             else
                 console.laat_los(TOETS_RECHTS);  // a pass without a key press
         }
         speel(42);
-        doorgangen = 25;
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["passes"] = static_cast<double>(doorgangen);
+    state.counters["passes"] = static_cast<double>(std::size(script) - 1);
 }
 BENCHMARK(HeelSpel)->Unit(benchmark::kMillisecond);
 

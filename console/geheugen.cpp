@@ -1,18 +1,15 @@
 #include "geheugen.h"
 
+#include "invoerrij.h"
+
 bool GeheugenConsole::kijk(Invoerrecord& record, int& aantal) {
     if (voor_wachten) voor_wachten();
-    aantal = rij.empty() ? 0 : 1;
-    if (aantal) record = rij.front();
+    neem_oudste(rij, record, aantal, false);
     return true;
 }
 
 bool GeheugenConsole::lees(Invoerrecord& record, int& aantal) {
-    aantal = rij.empty() ? 0 : 1;
-    if (aantal) {
-        record = rij.front();
-        rij.pop_front();
-    }
+    neem_oudste(rij, record, aantal, true);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "invoerrij.h"
 #include "laag.h"
 #include "schermbuffer.h"
 #include "toetsdecoder.h"
@@ -225,17 +226,12 @@ int TerminalConsole::klok() const {
 
 bool TerminalConsole::kijk(Invoerrecord& record, int& aantal) {
     pomp(0);
-    aantal = rij_.empty() ? 0 : 1;
-    if (aantal) record = rij_.front();
+    neem_oudste(rij_, record, aantal, false);
     return true;
 }
 
 bool TerminalConsole::lees(Invoerrecord& record, int& aantal) {
-    aantal = rij_.empty() ? 0 : 1;
-    if (aantal) {
-        record = rij_.front();
-        rij_.pop_front();
-    }
+    neem_oudste(rij_, record, aantal, true);
     return true;
 }
 
