@@ -50,6 +50,9 @@ public:
     // once bytes are blanked again, until the buffer is cleared whole.
     int inhoud_breedte() const { return inhoud_breedte_; }
     int inhoud_hoogte() const { return inhoud_hoogte_; }
+    // The attribute of the last fill over the whole buffer (a clear), the
+    // starting attribute before any: the colour of the window's background.
+    std::uint16_t achtergrond() const { return achtergrond_; }
 
     // Bytes that reached the buffer through schrijf, for counting draws.
     std::uint64_t geschreven = 0;
@@ -73,6 +76,7 @@ private:
     int cursor_x_ = 0;
     int cursor_y_ = 0;
     std::uint16_t attribuut_ = BEGIN_ATTRIBUUT;
+    std::uint16_t achtergrond_ = BEGIN_ATTRIBUUT;
     Cursorinfo cursorinfo_;
     int inhoud_breedte_ = 0;
     int inhoud_hoogte_ = 0;

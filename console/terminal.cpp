@@ -1,8 +1,11 @@
 // The console on a POSIX terminal. There is no console to ask, so this file
 // is the console: the screen buffer lives in memory and answers every
 // read-back, a renderer shows it on the terminal with VT sequences, and the
-// terminal's bytes are decoded into key events. The terminal is put in raw
-// mode once and put back on every way out.
+// terminal's bytes are decoded into key events. The game has a screen of its
+// own, the terminal's alternate screen, in raw mode: both are switched on
+// once and undone on every way out. What the last screen said is left
+// behind on the player's own screen as plain lines, as a console window
+// keeps its last screen.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -52,11 +56,13 @@ void schrijf_alles(int fd, const char* bytes, std::size_t aantal) {
     }
 }
 
-// Colours back to the terminal's own, the cursor visible and parked, the
-// mode as it was found, and keys the game did not read thrown away, so
-// they do not spill into the shell. Async-signal-safe.
+// Colours back to the terminal's own, the cursor visible, the player's own
+// screen back, the mode as it was found, and keys the game did not read
+// thrown away, so they do not spill into the shell. Async-signal-safe.
 void zet_terminal_terug() {
     if (!herstel.rauw_aan) return;
+    // The cursor is parked below what was drawn first, for a terminal
+    // without an alternate screen.
     char reeks[64] = "\x1b[m\x1b[?25h\x1b[";
     std::size_t n = std::strlen(reeks);
     auto getal = [&](long waarde) {
@@ -70,13 +76,20 @@ void zet_terminal_terug() {
     reeks[n++] = ';';
     getal(herstel.kolom + 1);
     reeks[n++] = 'H';
+    static const char terug[] = "\x1b[?1049l";
+    std::memcpy(reeks + n, terug, sizeof terug - 1);
+    n += sizeof terug - 1;
     schrijf_alles(herstel.uit, reeks, n);
     tcsetattr(herstel.in, TCSAFLUSH, &herstel.oud);
     herstel.rauw_aan = 0;
 }
 
+// Raw mode and the game's own screen. Async-signal-safe.
 void zet_rauw() {
-    if (tcsetattr(herstel.in, TCSAFLUSH, &herstel.rauw) == 0) herstel.rauw_aan = 1;
+    if (tcsetattr(herstel.in, TCSAFLUSH, &herstel.rauw) != 0) return;
+    herstel.rauw_aan = 1;
+    static const char eigen_scherm[] = "\x1b[?1049h";
+    schrijf_alles(herstel.uit, eigen_scherm, sizeof eigen_scherm - 1);
 }
 
 void wek() {
@@ -181,6 +194,15 @@ TerminalConsole::TerminalConsole(int in, int uit) {
         schrijf_alles(STDERR_FILENO, melding, sizeof melding - 1);
         _exit(1);
     }
+    // Without a way to move the cursor there is nothing to draw with. An
+    // unset TERM is taken to be a VT-compatible terminal, as most are.
+    const char* term = std::getenv("TERM");
+    if (term && std::strcmp(term, "dumb") == 0) {
+        static const char melding[] =
+            "ventje: deze terminal (TERM=dumb) kan de cursor niet verplaatsen; zo kan het spel niet gespeeld worden\n";
+        schrijf_alles(STDERR_FILENO, melding, sizeof melding - 1);
+        _exit(1);
+    }
     herstel.in = in;
     herstel.uit = uit;
     tcgetattr(in, &herstel.oud);
@@ -212,10 +234,15 @@ TerminalConsole::TerminalConsole(int in, int uit) {
     weergave_.zet_formaat(kolommen, rijen);
 }
 
+// The program ends: the last screen's text stays on the player's screen,
+// with the shell's prompt on the line after it.
 TerminalConsole::~TerminalConsole() {
+    if (!herstel.rauw_aan) return;
     verwerk_signalen();
     teken();
     zet_terminal_terug();
+    const std::string tekst = als_tekst(scherm);
+    schrijf_alles(herstel.uit, tekst.data(), tekst.size());
 }
 
 int TerminalConsole::klok() const {

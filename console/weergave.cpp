@@ -69,20 +69,25 @@ const std::array<std::string, 256>& utf8_tabel() {
     return tabel;
 }
 
-// The attribute a fresh console starts in; drawn in the terminal's own
-// colours, so that the player's theme shows through the blank screen.
-const std::uint16_t STANDAARD = 0x07;
-
-// The console's colour bits run blue, green, red; the terminal's red, green, blue.
+// The console's colour bits run blue, green, red; the terminal's red, green,
+// blue. The 16 palette colours, never the terminal's default ones: the
+// player's theme decides each shade, and the window is even on a light
+// theme as on a dark one.
 int ansi(int kleur) { return ((kleur & 1) << 2) | (kleur & 2) | ((kleur & 4) >> 2); }
 int voorgrond_sgr(std::uint16_t a) { return (a & 8 ? 90 : 30) + ansi(a & 7); }
 int achtergrond_sgr(std::uint16_t a) { return (a & 0x80 ? 100 : 40) + ansi((a >> 4) & 7); }
 
-// Where a blank cell's look is decided: only its background shows.
-bool zelfde_achtergrond(std::uint16_t a, std::uint16_t b) {
-    if (a == STANDAARD || b == STANDAARD) return a == b;
-    return (a & 0xF0) == (b & 0xF0);
+// A blank shows only its background.
+bool zelfde_uiterlijk(const Cel& a, const Cel& b) {
+    if (a.teken != b.teken) return false;
+    return a.attribuut == b.attribuut || (a.teken == ' ' && (a.attribuut & 0xF0) == (b.attribuut & 0xF0));
 }
+
+// What the terminal shows is not known: no cell looks like it.
+const Cel ONBEKEND{'\0', 0xFFFF};
+
+// The notice's colours: a fresh console's light grey on black.
+const std::uint16_t MELDING = 0x07;
 
 void getal(std::string& uit, int n) { uit += std::to_string(n); }
 
@@ -97,6 +102,19 @@ std::string csi(int n, char slot) {
 
 const std::string& cp850_utf8(unsigned char byte) { return utf8_tabel()[byte]; }
 
+std::string als_tekst(const Schermbuffer& scherm) {
+    std::string tekst;
+    for (int y = 0; y < scherm.inhoud_hoogte(); ++y) {
+        int van = 0, tot = scherm.breedte();
+        while (van < tot && scherm.cel(van, y).teken == ' ') ++van;
+        while (tot > van && scherm.cel(tot - 1, y).teken == ' ') --tot;
+        if (van == tot) continue;
+        for (int x = van; x < tot; ++x) tekst += cp850_utf8(static_cast<unsigned char>(scherm.cel(x, y).teken));
+        tekst += '\n';
+    }
+    return tekst;
+}
+
 Weergave::Weergave(int kolommen, int rijen) : kolommen_(kolommen), rijen_(rijen) {}
 
 void Weergave::zet_formaat(int kolommen, int rijen) {
@@ -106,14 +124,14 @@ void Weergave::zet_formaat(int kolommen, int rijen) {
     geldig_ = false;
 }
 
-void Weergave::wis_terminal(std::string& uit) {
-    uit += "\x1b[m\x1b[H\x1b[2J";
+// Nothing on the terminal is known any more, not even its colours and its
+// cursor: every cell will be written.
+void Weergave::begin_opnieuw() {
     getoond_.assign(static_cast<std::size_t>(std::max(kolommen_, 0)) * static_cast<std::size_t>(std::max(rijen_, 0)),
-                    Cel{' ', STANDAARD});
-    cx_ = cy_ = 0;
-    cursor_bekend_ = true;
-    attr_ = STANDAARD;
-    attr_bekend_ = true;
+                    ONBEKEND);
+    cursor_bekend_ = false;
+    aan_de_kant_ = false;
+    attr_bekend_ = false;
     geldig_ = true;
 }
 
@@ -128,18 +146,20 @@ void Weergave::ga(int x, int y, std::string& uit) {
     }
     beste += 'H';
     if (cursor_bekend_) {
-        if (x == cx_ && y == cy_) return;
+        if (x == cx_ && y == cy_ && !aan_de_kant_) return;
         std::string verticaal;
         if (y > cy_)
             verticaal = y - cy_ <= 3 ? std::string(static_cast<std::size_t>(y - cy_), '\n') : csi(y - cy_, 'B');
         else if (y < cy_)
             verticaal = csi(cy_ - y, 'A');
-        std::string horizontaal;
-        if (x > cx_)
-            horizontaal = csi(x - cx_, 'C');
-        else if (x < cx_)
-            horizontaal = cx_ - x <= 4 ? std::string(static_cast<std::size_t>(cx_ - x), '\b') : csi(cx_ - x, 'D');
-        if (verticaal.size() + horizontaal.size() < beste.size()) beste = verticaal + horizontaal;
+        if (!aan_de_kant_) {
+            std::string horizontaal;
+            if (x > cx_)
+                horizontaal = csi(x - cx_, 'C');
+            else if (x < cx_)
+                horizontaal = cx_ - x <= 4 ? std::string(static_cast<std::size_t>(cx_ - x), '\b') : csi(cx_ - x, 'D');
+            if (verticaal.size() + horizontaal.size() < beste.size()) beste = verticaal + horizontaal;
+        }
         std::string vanaf_begin = "\r" + verticaal + (x > 0 ? csi(x, 'C') : std::string());
         if (vanaf_begin.size() < beste.size()) beste = vanaf_begin;
     }
@@ -147,45 +167,50 @@ void Weergave::ga(int x, int y, std::string& uit) {
     cx_ = x;
     cy_ = y;
     cursor_bekend_ = true;
+    aan_de_kant_ = false;
 }
 
-// Sends only the colours that change.
+// Sends only the colours that change; the first time all of it, after a
+// reset of whatever the terminal had set before (bold, underline, ...).
 void Weergave::kleur(std::uint16_t a, std::string& uit) {
     if (attr_bekend_ && attr_ == a) return;
-    if (a == STANDAARD) {
-        uit += "\x1b[m";
-    } else {
-        const bool alles = !attr_bekend_ || attr_ == STANDAARD;
-        const bool voor = alles || voorgrond_sgr(attr_) != voorgrond_sgr(a);
-        const bool achter = alles || achtergrond_sgr(attr_) != achtergrond_sgr(a);
-        uit += "\x1b[";
-        if (voor) getal(uit, voorgrond_sgr(a));
-        if (voor && achter) uit += ';';
-        if (achter) getal(uit, achtergrond_sgr(a));
-        uit += 'm';
-    }
+    const bool voor = !attr_bekend_ || voorgrond_sgr(attr_) != voorgrond_sgr(a);
+    const bool achter = !attr_bekend_ || achtergrond_sgr(attr_) != achtergrond_sgr(a);
+    uit += attr_bekend_ ? "\x1b[" : "\x1b[0;";
+    if (voor) getal(uit, voorgrond_sgr(a));
+    if (voor && achter) uit += ';';
+    if (achter) getal(uit, achtergrond_sgr(a));
+    uit += 'm';
     attr_ = a;
     attr_bekend_ = true;
 }
 
+// Brings one cell of the terminal in line.
+void Weergave::zet(int x, int y, const Cel& nieuw, std::string& uit) {
+    Cel& oud = getoond_[static_cast<std::size_t>(y) * static_cast<std::size_t>(kolommen_) + static_cast<std::size_t>(x)];
+    if (zelfde_uiterlijk(oud, nieuw)) return;
+    ga(x, y, uit);
+    if (nieuw.teken != ' ' || !attr_bekend_ || (attr_ & 0xF0) != (nieuw.attribuut & 0xF0)) kleur(nieuw.attribuut, uit);
+    uit += cp850_utf8(static_cast<unsigned char>(nieuw.teken));
+    oud = nieuw;
+    if (cx_ + 1 < kolommen_)
+        ++cx_;
+    else
+        aan_de_kant_ = true;
+}
+
 void Weergave::toon_melding(int nodig_breed, int nodig_hoog, std::string& uit) {
-    wis_terminal(uit);
     const std::string regels[] = {
         "Het venster is te klein.",
         "Nodig: " + std::to_string(nodig_breed) + " x " + std::to_string(nodig_hoog) + ",",
         "nu: " + std::to_string(kolommen_) + " x " + std::to_string(rijen_) + ".",
         "Maak het venster groter.",
     };
-    int y = 0;
-    for (const std::string& regel : regels) {
-        if (y >= rijen_) break;
-        ga(0, y++, uit);
-        uit += regel.substr(0, static_cast<std::size_t>(std::max(kolommen_ - 1, 0)));
-        cursor_bekend_ = false;
-    }
-    // Cells on the terminal are the notice's, not the buffer's: once the
-    // window is large enough again, everything is drawn anew.
-    geldig_ = false;
+    for (int y = 0; y < rijen_; ++y)
+        for (int x = 0; x < kolommen_; ++x) {
+            const std::string regel = y < 4 ? regels[y].substr(0, static_cast<std::size_t>(std::max(kolommen_ - 1, 0))) : "";
+            zet(x, y, {x < static_cast<int>(regel.size()) ? regel[static_cast<std::size_t>(x)] : ' ', MELDING}, uit);
+        }
     melding_ = true;
 }
 
@@ -200,8 +225,9 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
     parkeer_rij_ = std::min(nodig_hoog, std::max(rijen_ - 1, 0));
     parkeer_kolom_ = 0;
 
+    if (!geldig_) begin_opnieuw();
     if (kolommen_ < nodig_breed || rijen_ < nodig_hoog) {
-        if (!melding_) toon_melding(nodig_breed, nodig_hoog, uit);
+        toon_melding(nodig_breed, nodig_hoog, uit);  // only its changes go out
         return;
     }
     melding_ = false;
@@ -211,24 +237,13 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
         uit += "\x1b[?25l";
         zichtbaar_ = 0;
     }
-    if (!geldig_) wis_terminal(uit);
 
-    const int breed = std::min(kolommen_, scherm.breedte());
-    const int hoog = std::min(rijen_, scherm.hoogte());
-    for (int y = 0; y < hoog; ++y) {
-        for (int x = 0; x < breed; ++x) {
-            const Cel& nieuw = scherm.cel(x, y);
-            Cel& oud = getoond_[static_cast<std::size_t>(y) * static_cast<std::size_t>(kolommen_) + static_cast<std::size_t>(x)];
-            if (nieuw == oud) continue;
-            ga(x, y, uit);
-            if (nieuw.teken != ' ' || !attr_bekend_ || !zelfde_achtergrond(attr_, nieuw.attribuut)) kleur(nieuw.attribuut, uit);
-            uit += cp850_utf8(static_cast<unsigned char>(nieuw.teken));
-            oud = nieuw;
-            // At the right margin the terminal holds the cursor in a state
-            // of its own; the next move is made absolute.
-            if (++cx_ >= kolommen_) cursor_bekend_ = false;
-        }
-    }
+    // Beyond the buffer, the window shows blanks in the colour of the last
+    // clear, as a console window's background would.
+    const Cel leeg{' ', scherm.achtergrond()};
+    for (int y = 0; y < rijen_; ++y)
+        for (int x = 0; x < kolommen_; ++x)
+            zet(x, y, x < scherm.breedte() && y < scherm.hoogte() ? scherm.cel(x, y) : leeg, uit);
 
     if (!verberg) {
         parkeer_rij_ = scherm.cursor_y();

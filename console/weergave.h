@@ -1,9 +1,13 @@
 #pragma once
 
-// Shows a screen buffer on a VT terminal. It remembers what the terminal
-// shows, where its cursor is and which colours are set, and sends only the
-// cells that changed, each the shortest way. Pure: it appends bytes to a
-// string and never touches a file.
+// Shows a screen buffer on a VT terminal as a console window shows it: every
+// cell of the terminal in an explicit console colour, the cells beyond the
+// buffer blank in the colour of the last clear. It remembers what the
+// terminal shows, where its cursor is and which colours are set, and sends
+// only the cells that changed, each the shortest way. It never erases: a
+// terminal that erases in its own default colours would break the even
+// window, so blanks are written out. Pure: it appends bytes to a string and
+// never touches a file.
 
 #include <string>
 #include <vector>
@@ -13,6 +17,10 @@
 // The UTF-8 form of a byte as a console with code page 850 draws it,
 // the glyphs of bytes 0-31 and 127 included.
 const std::string& cp850_utf8(unsigned char byte);
+
+// The rows of the buffer that hold text, each without its leading and
+// trailing blanks, as UTF-8 lines: what a screen leaves behind as plain text.
+std::string als_tekst(const Schermbuffer& scherm);
 
 class Weergave {
 public:
@@ -38,7 +46,8 @@ public:
     bool te_klein() const { return melding_; }
 
 private:
-    void wis_terminal(std::string& uit);
+    void begin_opnieuw();
+    void zet(int x, int y, const Cel& nieuw, std::string& uit);
     void ga(int x, int y, std::string& uit);
     void kleur(std::uint16_t attribuut, std::string& uit);
     void toon_melding(int nodig_breed, int nodig_hoog, std::string& uit);
@@ -50,7 +59,11 @@ private:
     bool melding_ = false;
     int cx_ = 0, cy_ = 0;
     bool cursor_bekend_ = false;
-    std::uint16_t attr_ = 0x07;
+    // Just written in the last column: the terminal holds the cursor there
+    // until the next byte, and only a carriage return or an absolute move
+    // is sure to go where it is meant.
+    bool aan_de_kant_ = false;
+    std::uint16_t attr_ = 0;
     bool attr_bekend_ = false;
     int zichtbaar_ = -1;  // the terminal cursor: 0 hidden, 1 shown, -1 unknown
     int parkeer_rij_ = 0;

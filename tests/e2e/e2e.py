@@ -13,9 +13,11 @@ WIT_OP_ZWART = ("97", "40")
 
 
 def verwacht_openingsscherm(kolommen=100, rijen=40):
-    """What each cell must show; the play field's inside is left open (None)
-    for the bonuses and the figure that follow straight after."""
-    scherm = [[(" ", "", "") for _ in range(kolommen)] for _ in range(rijen)]
+    """What each cell must show, as (character, foreground, background); a
+    blank's foreground is None, for it does not show. The play field's
+    inside is left open (None) for the bonuses and the figure that follow
+    straight after."""
+    scherm = [[(" ", None, "40") for _ in range(kolommen)] for _ in range(rijen)]
 
     def kader(links, boven, rechts, onder):
         for x in range(links, rechts + 1):
@@ -26,7 +28,7 @@ def verwacht_openingsscherm(kolommen=100, rijen=40):
     kader(5, 3, 65, 8)
     for i, regel in enumerate(LEGENDE):
         for j, teken in enumerate(regel):
-            scherm[4 + i][8 + j] = (teken,) + WIT_OP_ZWART
+            scherm[4 + i][8 + j] = (teken, None if teken == " " else "97", "40")
     kader(10, 12, 60, 30)
     for y in range(13, 30):
         for x in range(11, 60):
@@ -34,13 +36,32 @@ def verwacht_openingsscherm(kolommen=100, rijen=40):
     return scherm
 
 
-def binnen_het_veld(cel, x, y):
+def past(cel, verwacht, achtergrond=True):
+    """Whether a cell shows what is expected; the background only counts
+    where the terminal is asked to draw it."""
     teken, voor, achter = cel
-    if (teken, voor, achter) == (" ", "", ""):
+    return (teken == verwacht[0] and (verwacht[1] is None or voor == verwacht[1])
+            and (not achtergrond or achter == verwacht[2]))
+
+
+def binnen_het_veld(cel, x, y, achtergrond=True):
+    teken, voor, achter = cel
+    if achtergrond and achter != "40":
+        return False
+    if teken == " ":
         return True
     if teken == "~":
-        return (voor, achter) == ("92", "40")
-    return (x, y) == (11, 13) and teken in "¤ø" and (voor, achter) == ("93", "40")
+        return voor == "92"
+    return (x, y) == (11, 13) and teken in "¤ø" and voor == "93"
+
+
+def effen(t):
+    """Every cell of the window has the console's black background: no
+    cell is left in the terminal's own colours."""
+    for y, rij in enumerate(t.cellen()):
+        for x, (teken, voor, achter) in enumerate(rij):
+            assert achter == "40", f"cel {x},{y}: {(teken, voor, achter)}"
+            assert voor != "", f"cel {x},{y} in de voorgrond van de terminal"
 
 
 def figuur(t):
@@ -73,6 +94,7 @@ def start(t):
     t.typ("Enter")
     t.wacht_op_tekst("stop het spel met escape")
     t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+    assert t.eigen_scherm(), "het spel hoort op het alternatieve scherm te staan"
 
 
 def terminal_hersteld(t, status):
@@ -87,6 +109,7 @@ def terminal_hersteld(t, status):
     voor, na = lees_af(t, "voor.stty"), lees_af(t, "na.stty")
     assert voor == na, f"de terminalinstellingen zijn veranderd: {voor} -> {na}"
     assert t.cursor_zichtbaar(), "de cursor is niet zichtbaar"
+    assert not t.eigen_scherm(), "het alternatieve scherm staat nog aan"
 
 
 def test_openingsscherm():
@@ -95,19 +118,37 @@ def test_openingsscherm():
         verwacht = verwacht_openingsscherm()
         cellen = t.cellen()
         for y in range(40):
-            rij = cellen[y] + [(" ", "", "")] * (100 - len(cellen[y]))
             for x in range(100):
                 if verwacht[y][x] is None:
-                    assert binnen_het_veld(rij[x], x, y), f"cel {x},{y}: {rij[x]}"
+                    assert binnen_het_veld(cellen[y][x], x, y), f"cel {x},{y}: {cellen[y][x]}"
                 else:
-                    assert rij[x] == verwacht[y][x], f"cel {x},{y}: {rij[x]} in plaats van {verwacht[y][x]}"
+                    assert past(cellen[y][x], verwacht[y][x]), f"cel {x},{y}: {cellen[y][x]} in plaats van {verwacht[y][x]}"
         assert not t.cursor_zichtbaar(), "de cursor hoort verborgen te zijn"
         t.typ("Escape")
         terminal_hersteld(t, 0)
 
 
+def test_effen_venster():
+    # Wider than the buffer: the columns beyond it are the window's
+    # background, in the console's colours like every other cell.
+    with Tmux(120, 40) as t:
+        start(t)
+        effen(t)
+        t.typ("Right")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 16, wat="naar rechts lopen")
+        t.typ("Down")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[1] >= 16, wat="naar beneden lopen")
+        effen(t)  # the trail too
+        t.typ("Escape")
+        t.wacht_op_tekst("bedankt voor het meespelen")
+        effen(t)
+        terminal_hersteld(t, 0)
+
+
 def test_spelen():
     with Tmux(100, 40) as t:
+        t.typ_letterlijk("echo van de shell")
+        t.typ("Enter")
         start(t)
         t.typ("Right")
         t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 15, wat="naar rechts lopen")
@@ -126,8 +167,16 @@ def test_spelen():
         assert regels[20].startswith(" " * 14 + "aantal gesprokkelde bonussen bedraagt "), regels[20]
         assert regels[23] == " " * 14 + "bedankt voor het meespelen", regels[23]
         terminal_hersteld(t, 0)
-        # The farewell stays standing above the prompt.
-        assert t.regels()[23] == " " * 14 + "bedankt voor het meespelen", t.tekst()
+        # Back on the player's own screen: what the shell showed before the
+        # game is still there, and the result follows it as plain lines,
+        # with the prompt after them.
+        regels = [r.rstrip() for r in t.regels()]
+        shell = regels.index("van de shell")
+        score = next(i for i, r in enumerate(regels) if r.startswith("aantal gesprokkelde bonussen bedraagt "))
+        assert shell < score, t.tekst()
+        assert regels[score + 1] == "bedankt voor het meespelen", t.tekst()
+        assert regels[score + 2].startswith("$ echo EXIT=$?"), t.tekst()
+        assert all(c[2] == "" for c in t.cellen()[score]), "de uitslag hoort in de kleuren van de terminal"
 
 
 def test_ctrl_c():
@@ -157,12 +206,14 @@ def test_ctrl_z_en_fg():
         t.typ("Enter")
         assert lees_af(t, "gestopt.stty") == lees_af(t, "voor.stty"), "de terminal is niet hersteld tijdens de stop"
         assert t.cursor_zichtbaar()
+        assert not t.eigen_scherm(), "tijdens de stop hoort de shell zijn eigen scherm te hebben"
         t.typ_letterlijk("clear; fg")
         t.typ("Enter")
         # The screen comes back whole, and the game still plays.
         t.wacht_op_tekst("stop het spel met escape")
         t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur terug")
         assert "Stopped" not in t.tekst()
+        assert t.eigen_scherm()
         t.typ("Right")
         t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="lopen na fg")
         t.typ("Escape")
@@ -195,11 +246,15 @@ def test_toetsen_na_escape():
         start(t)
         t.typ("Escape", "Up", "Up", "Left", "x")
         t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
-        t.wacht_op(lambda: t.regels()[26].startswith("$"), wat="de prompt")
+
+        def prompt():
+            regels = [r.rstrip() for r in t.regels()]
+            return "bedankt voor het meespelen" in regels and regels[regels.index("bedankt voor het meespelen") + 1]
+        t.wacht_op(lambda: prompt() == "$", wat="de prompt")
         t.typ_letterlijk("echo klaar")
         t.typ("Enter")
         t.wacht_op_tekst("\nklaar")
-        assert t.regels()[26] == "$ echo klaar", repr(t.regels()[26])
+        assert prompt() == "$ echo klaar", t.tekst()
 
 
 def test_geen_terminal():
@@ -209,6 +264,19 @@ def test_geen_terminal():
     assert b"terminal" in uit.stderr and len(uit.stderr.strip().split(b"\n")) == 1, uit.stderr
     assert uit.stdout == b"", uit.stdout
     assert time.monotonic() - begin < 5
+
+
+def test_domme_terminal():
+    # A terminal that cannot move the cursor: one line, status 1, and the
+    # terminal untouched.
+    with Tmux(100, 40, ("TERM=dumb",)) as t:
+        t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty; {spel()} 2> fout.txt; echo EXIT=$?; stty -g > na.stty")
+        t.typ("Enter")
+        t.wacht_op_tekst("\nEXIT=1")
+        assert lees_af(t, "voor.stty") == lees_af(t, "na.stty")
+        fout = lees_af(t, "fout.txt")
+        assert "TERM=dumb" in fout and fout.count("\n") == 1, fout
+        assert not t.eigen_scherm()
 
 
 if __name__ == "__main__":

@@ -66,6 +66,10 @@ class Tmux:
         instellingen = subprocess.run(["stty", "-F", tty, "-a"], capture_output=True, text=True).stdout
         return "-echo " in instellingen and "-icanon" in instellingen
 
+    def eigen_scherm(self):
+        """Whether the pane shows the alternate screen."""
+        return self.info("#{alternate_on}") == "1"
+
     def cursor_zichtbaar(self):
         return self.info("#{cursor_flag}") == "1"
 
@@ -84,11 +88,14 @@ class Tmux:
         self.wacht_op(lambda: tekst in self.tekst(), seconden, repr(tekst))
 
     def cellen(self):
-        """The screen as rows of (character, foreground, background); colours
-        are tmux's SGR numbers as strings, "" for the terminal's own."""
+        """The visible screen as rows of (character, foreground, background)
+        for every cell; colours are tmux's SGR numbers as strings, "" for
+        the terminal's own."""
         rijen = []
-        for regel in self._tmux("capture-pane", "-p", "-e").split("\n"):
-            voor, achter = "", ""
+        # The colours set carry on from one line to the next; -N keeps the
+        # trailing blanks, whose background counts too.
+        voor, achter = "", ""
+        for regel in self._tmux("capture-pane", "-p", "-e", "-N").split("\n"):
             rij = []
             for stuk in re.split(r"(\x1b\[[0-9;]*m)", regel):
                 if stuk.startswith("\x1b["):
@@ -108,7 +115,9 @@ class Tmux:
                 else:
                     rij.extend((teken, voor, achter) for teken in stuk)
             rijen.append(rij)
-        return rijen
+        # A cell nothing was ever written to is blank in the terminal's own colours.
+        kolommen, hoogte = int(self.info("#{pane_width}")), int(self.info("#{pane_height}"))
+        return [rij + [(" ", "", "")] * (kolommen - len(rij)) for rij in rijen[:hoogte]]
 
 
 def spel():

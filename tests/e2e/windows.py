@@ -79,13 +79,11 @@ def test_spel():
         verwacht = e2e.verwacht_openingsscherm()
         cellen = t.cellen()
         for y in range(40):
-            rij = cellen[y] + [(" ", "", "")] * (100 - len(cellen[y]))
             for x in range(100):
-                teken, voor, _ = rij[x]
                 if verwacht[y][x] is None:
-                    assert e2e.binnen_het_veld((teken, voor, "40" if voor else ""), x, y), f"cel {x},{y}: {rij[x]}"
+                    assert e2e.binnen_het_veld(cellen[y][x], x, y, False), f"cel {x},{y}: {cellen[y][x]}"
                 else:
-                    assert (teken, voor) == verwacht[y][x][:2], f"cel {x},{y}: {rij[x]} in plaats van {verwacht[y][x]}"
+                    assert e2e.past(cellen[y][x], verwacht[y][x], False), f"cel {x},{y}: {cellen[y][x]} in plaats van {verwacht[y][x]}"
         # Wine's console puts the terminal in raw mode only once the game
         # first reads its input; keys before that would be echoed.
         t.wacht_op(t.rauw, wat="de terminal in raw mode")
