@@ -189,6 +189,7 @@ void MeetEchtSpel() {
     double opening = -1;
     double eigen_tijd_ms = -1;
     std::size_t bytes_tijdens_spel = 0;
+    std::size_t bytes_tot_figuur = 0;  // everything the terminal got until the figure first stands
     struct Toets {
         double op;
         const char* bytes;
@@ -203,20 +204,27 @@ void MeetEchtSpel() {
             char buf[4096];
             const ssize_t n = read(meester, buf, sizeof buf);
             if (n <= 0) break;
-            if (opening < 0) {
+            if (bytes_tot_figuur == 0) {
+                const std::size_t voor = gezien.size();
                 gezien.append(buf, static_cast<std::size_t>(n));
+                const std::size_t figuur = gezien.find("\xc2\xa4", voor > 0 ? voor - 1 : 0);
+                if (figuur != std::string::npos) bytes_tot_figuur = figuur + 2;
+            }
+            if (opening < 0) {
                 if (gezien.find("stop het spel met escape") != std::string::npos) {
                     opening = seconden();
-                    speel_begin = opening;
                     eigen_tijd_ms = processortijd_ms(kind);
                 }
-            } else if (volgende < std::size(script)) {
+            } else if (volgende > 0 && volgende < std::size(script)) {
+                // From the first key on: the opening screen's frame may
+                // still be arriving before it.
                 bytes_tijdens_spel += static_cast<std::size_t>(n);
             }
         }
         if (opening >= 0 && volgende < std::size(script) && seconden() >= script[volgende].op) {
             const char* b = script[volgende].bytes;
             if (write(meester, b, std::char_traits<char>::length(b)) < 0) break;
+            if (volgende == 0) speel_begin = seconden();
             if (++volgende == std::size(script)) speel_eind = seconden();
         }
     }
@@ -230,6 +238,7 @@ void MeetEchtSpel() {
     std::printf("  start to opening screen on the terminal: %.2f ms of the program's own processor time, "
                 "%.1f ms by the wall clock (fork and exec included)\n",
                 eigen_tijd_ms, opening * 1000);
+    std::printf("  bytes until the figure first stands: %zu\n", bytes_tot_figuur);
     std::printf("  processor time: %.1f ms over %.1f s of running: %.2f ms per second, %.3f%% of one core\n",
                 cpu * 1000, looptijd, cpu * 1000 / looptijd, cpu * 100 / looptijd);
     std::printf("  bytes sent during %.1f s of play: %zu (%.1f per 100 ms tick)\n", speel_eind - speel_begin,

@@ -241,9 +241,15 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
     // Beyond the buffer, the window shows blanks in the colour of the last
     // clear, as a console window's background would.
     const Cel leeg{' ', scherm.achtergrond()};
-    for (int y = 0; y < rijen_; ++y)
-        for (int x = 0; x < kolommen_; ++x)
-            zet(x, y, x < scherm.breedte() && y < scherm.hoogte() ? scherm.cel(x, y) : leeg, uit);
+    const int breed = std::min(kolommen_, scherm.breedte());
+    for (int y = 0; y < rijen_; ++y) {
+        const Cel* getoond = &getoond_[static_cast<std::size_t>(y) * static_cast<std::size_t>(kolommen_)];
+        const Cel* rij = y < scherm.hoogte() ? &scherm.cel(0, y) : nullptr;
+        for (int x = 0; x < kolommen_; ++x) {
+            const Cel& nieuw = rij && x < breed ? rij[x] : leeg;
+            if (getoond[x] != nieuw) zet(x, y, nieuw, uit);  // most cells: nothing to do
+        }
+    }
 
     if (!verberg) {
         parkeer_rij_ = scherm.cursor_y();
