@@ -62,7 +62,10 @@ bool Schermbuffer::vul_attribuut(std::uint16_t attribuut, int aantal, int x, int
     std::size_t van, tot;
     if (!vulbereik(aantal, x, y, van, tot)) return false;
     for (std::size_t i = van; i < tot; ++i) cellen_[i].attribuut = attribuut;
-    if (van == 0 && tot == cellen_.size()) achtergrond_ = attribuut;
+    if (van == 0 && tot == cellen_.size()) {
+        achtergrond_ = attribuut;
+        ++wissingen_;
+    }
     return true;
 }
 

@@ -53,6 +53,8 @@ public:
     // The attribute of the last fill over the whole buffer (a clear), the
     // starting attribute before any: the colour of the window's background.
     std::uint16_t achtergrond() const { return achtergrond_; }
+    // How often the whole buffer has been cleared.
+    std::uint64_t wissingen() const { return wissingen_; }
 
     // Bytes that reached the buffer through schrijf, for counting draws.
     std::uint64_t geschreven = 0;
@@ -77,6 +79,7 @@ private:
     int cursor_y_ = 0;
     std::uint16_t attribuut_ = BEGIN_ATTRIBUUT;
     std::uint16_t achtergrond_ = BEGIN_ATTRIBUUT;
+    std::uint64_t wissingen_ = 0;
     Cursorinfo cursorinfo_;
     int inhoud_breedte_ = 0;
     int inhoud_hoogte_ = 0;

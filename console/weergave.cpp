@@ -225,6 +225,14 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
     parkeer_rij_ = std::min(nodig_hoog, std::max(rijen_ - 1, 0));
     parkeer_kolom_ = 0;
 
+    // A clear of the whole buffer repaints the whole window, as a console
+    // does: a terminal may have drawn a glyph a pixel beyond its cell (xterm
+    // does with shade blocks), and only writing the cell beside it again
+    // wipes that away.
+    if (scherm.wissingen() != wissingen_) {
+        wissingen_ = scherm.wissingen();
+        vergeet();
+    }
     if (!geldig_) begin_opnieuw();
     if (kolommen_ < nodig_breed || rijen_ < nodig_hoog) {
         toon_melding(nodig_breed, nodig_hoog, uit);  // only its changes go out

@@ -65,6 +65,7 @@ private:
     bool aan_de_kant_ = false;
     std::uint16_t attr_ = 0;
     bool attr_bekend_ = false;
+    std::uint64_t wissingen_ = 0;  // the buffer's clears drawn so far
     int zichtbaar_ = -1;  // the terminal cursor: 0 hidden, 1 shown, -1 unknown
     int parkeer_rij_ = 0;
     int parkeer_kolom_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "console.h"
@@ -283,6 +284,19 @@ TEST(Weergave, OpnieuwTekenenKostNietMeerDanDeEersteKeer) {
     const std::string eerste = frame(weergave, scherm);
     weergave.vergeet();
     EXPECT_EQ(frame(weergave, scherm), eerste);
+}
+
+// A clear writes every cell again, even blanks that look the same: a
+// terminal may have left a sliver of a wall's glyph in the cell beside it.
+TEST(Weergave, WissenSchrijftElkeCelOpnieuw) {
+    Schermbuffer scherm(80, 300);
+    Weergave weergave(100, 40);
+    frame(weergave, scherm);
+    scherm.vul_teken(' ', 80 * 300, 0, 0);
+    scherm.vul_attribuut(0x07, 80 * 300, 0, 0);
+    const std::string uit = frame(weergave, scherm);
+    EXPECT_EQ(std::count(uit.begin(), uit.end(), ' '), 100 * 40);
+    EXPECT_EQ(frame(weergave, scherm), "");
 }
 
 TEST(Weergave, AlsTekstGeeftDeRegelsZonderRanden) {
