@@ -12,11 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "cp850.h"
 #include "schermbuffer.h"
-
-// The UTF-8 form of a byte as a console with code page 850 draws it,
-// the glyphs of bytes 0-31 and 127 included.
-const std::string& cp850_utf8(unsigned char byte);
 
 // The rows of the buffer that hold text, each without its leading and
 // trailing blanks, as UTF-8 lines: what a screen leaves behind as plain text.
