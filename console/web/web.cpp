@@ -1,0 +1,124 @@
+// The console in a web page, built to WebAssembly. Every wait hands control
+// back to the browser (Asyncify), which goes on drawing and taking keys;
+// between ticks nothing runs. The page (index.html) owns the window: it
+// shows the cells this console sends it and feeds it the keys.
+
+#include "web.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "cp850.h"
+#include "invoerrij.h"
+#include "webtoetsen.h"
+
+namespace {
+
+// The page's side. The cells come as pairs: the cell's index in the shown
+// part (row by row), then its character << 8 | its attribute's colours.
+EM_JS(void, toon_op_pagina, (const std::uint32_t* cellen, int aantal, int kolommen, int rijen, int cursor_x,
+                             int cursor_y, int cursor_zichtbaar), {
+    if (Module.toon)
+        Module.toon(HEAPU32.subarray(cellen >> 2, (cellen >> 2) + 2 * aantal), kolommen, rijen, cursor_x, cursor_y,
+                    cursor_zichtbaar);
+});
+
+const Cel ONBEKEND{'\0', 0xFFFF};
+
+// The smallest window a console shows.
+const int MIN_KOLOMMEN = 80;
+const int MIN_RIJEN = 25;
+
+// The key the page hands over: its KeyboardEvent.code and .key, written
+// here by the page before it calls ventje_toets.
+char toetsnaam[2][32];
+
+}  // namespace
+
+WebConsole::WebConsole() : begin_(emscripten_get_now()) {}
+
+int WebConsole::klok() const { return static_cast<int>(emscripten_get_now() - begin_); }
+
+bool WebConsole::kijk(Invoerrecord& record, int& aantal) {
+    teken();
+    neem_oudste(rij, record, aantal, false);
+    return true;
+}
+
+bool WebConsole::lees(Invoerrecord& record, int& aantal) {
+    neem_oudste(rij, record, aantal, true);
+    return true;
+}
+
+// The page cannot wake a sleep early; short naps keep a key's wait short.
+void WebConsole::wacht_op_invoer(int ms) {
+    teken();
+    const int eind = klok() + ms;
+    for (int nu = klok(); rij.empty() && nu < eind; nu = klok()) emscripten_sleep(std::min(eind - nu, 10));
+}
+
+void WebConsole::slaap(int ms) {
+    teken();
+    emscripten_sleep(std::max(ms, 0));
+}
+
+void WebConsole::zet_in_rij(const Invoerrecord& record) {
+    if (rij.size() < MAX_WACHTEND) rij.push_back(record);
+}
+
+// Sends the page the cells that changed since the last frame. It shows the
+// part of the buffer that holds something, at least a classic 80 x 25.
+void WebConsole::teken() {
+    if (scherm.versie == getekende_versie_) return;
+    getekende_versie_ = scherm.versie;
+    int kolommen = std::max(MIN_KOLOMMEN, scherm.inhoud_breedte());
+    int rijen = std::max(MIN_RIJEN, scherm.inhoud_hoogte());
+    if (scherm.cursor_zichtbaar()) {
+        kolommen = std::max(kolommen, scherm.cursor_x() + 1);
+        rijen = std::max(rijen, scherm.cursor_y() + 1);
+    }
+    // It never shrinks while the program runs: the page keeps its scale.
+    kolommen = std::min(std::max(kolommen, kolommen_), scherm.breedte());
+    rijen = std::min(std::max(rijen, rijen_), scherm.hoogte());
+    if (kolommen != kolommen_ || rijen != rijen_) {
+        kolommen_ = kolommen;
+        rijen_ = rijen;
+        getoond_.assign(static_cast<std::size_t>(kolommen) * static_cast<std::size_t>(rijen), ONBEKEND);
+    }
+    wijzigingen_.clear();
+    for (int y = 0; y < rijen_; ++y)
+        for (int x = 0; x < kolommen_; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(kolommen_) + static_cast<std::size_t>(x);
+            const Cel& cel = scherm.cel(x, y);
+            if (getoond_[i] == cel) continue;
+            getoond_[i] = cel;
+            wijzigingen_.push_back(static_cast<std::uint32_t>(i));
+            wijzigingen_.push_back(static_cast<std::uint32_t>(cp850(static_cast<unsigned char>(cel.teken))) << 8 |
+                                   (cel.attribuut & 0xFF));
+        }
+    toon_op_pagina(wijzigingen_.data(), static_cast<int>(wijzigingen_.size() / 2), kolommen_, rijen_,
+                   scherm.cursor_x(), scherm.cursor_y(), scherm.cursor_zichtbaar());
+}
+
+WebConsole& webconsole() {
+    static WebConsole console;
+    return console;
+}
+
+// The page's way in: the names of a key, and whether it went down.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE char* ventje_toetsnaam(int welke) { return toetsnaam[welke & 1]; }
+
+EMSCRIPTEN_KEEPALIVE int ventje_toets(int neer) {
+    toetsnaam[0][sizeof toetsnaam[0] - 1] = toetsnaam[1][sizeof toetsnaam[1] - 1] = '\0';
+    const int toets = virtuele_toets(toetsnaam[0], toetsnaam[1]);
+    if (toets) webconsole().zet_in_rij({TOETS_GEBEURTENIS, neer != 0, static_cast<std::uint16_t>(toets)});
+    return toets;
+}
+}
+
+Uitvoer* standaard_uitvoer() { return &webconsole().scherm; }
+Invoer* standaard_invoer() { return &webconsole(); }
+int klok_ms() { return webconsole().klok(); }
+void slaap_ms(int ms) { webconsole().slaap(ms); }

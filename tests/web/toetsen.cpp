@@ -1,0 +1,16 @@
+// Prints every key code it reads, until Escape comes up: the page's keys as
+// a program on the browser console gets them.
+
+#include <cstdio>
+
+#include "console.h"
+
+int main() {
+    std::printf("klaar voor toetsen\n");
+    for (;;) {
+        const int toets = get_toetscode();
+        if (toets) std::printf("toets %d\n", toets);
+        if (toets == -TOETS_ESCAPE) return 0;
+        if (!toets) wacht_ms(10);
+    }
+}
