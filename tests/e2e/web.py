@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e  # noqa: E402
 from terminal import OVERSLAAN, Tijdslimiet  # noqa: E402
 
-BOUW = os.path.abspath(sys.argv[1])
+BOUW = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
 PAGINA = os.path.join(BOUW, "pagina")
 
 try:
@@ -74,13 +74,9 @@ class Browser:
     def cellen(self):
         """The screen as rows of (character, foreground, background) in the
         terminal tests' terms: SGR numbers as strings."""
-        vakken = self.js("return Array.from(document.querySelectorAll('#scherm span'),"
-                         " s => [s.textContent, s.className])")
-        kolommen = len(self.regels()[0])
-        rijen = []
-        for i in range(0, len(vakken), kolommen):
-            rijen.append([(t, *als_sgr(k)) for t, k in vakken[i:i + kolommen]])
-        return rijen
+        regels = self.js("return Array.from(document.querySelectorAll('#scherm > div'),"
+                         " r => Array.from(r.querySelectorAll('span'), s => [s.textContent, s.className]))")
+        return [[(t, *als_sgr(k)) for tekst, k in regel for t in tekst] for regel in regels]
 
     def toets(self, *toetsen):
         acties = ActionChains(self.driver)
