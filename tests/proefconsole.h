@@ -3,7 +3,8 @@
 // What a console test needs beyond the toolkit itself: a console set up
 // afresh, a look at whole cells and at the cursor, and events put into the
 // input queue. One implementation runs on the memory console, one on the
-// real Windows console, so the same tests hold both to the same behaviour.
+// real Windows console and one on the browser console, so the same tests
+// hold them all to the same behaviour.
 
 #include <gtest/gtest.h>
 
