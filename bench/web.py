@@ -20,6 +20,14 @@ def taakduur(b):
     return next(m["value"] for m in metingen if m["name"] == "TaskDuration")
 
 
+def meet(b, seconden, tussendoor=lambda: None):
+    """The main thread's busy time over a stretch of seconds, and how long
+    that stretch really was."""
+    begin, taak = time.monotonic(), taakduur(b)
+    tussendoor() if seconden == 0 else time.sleep(seconden)
+    return taakduur(b) - taak, time.monotonic() - begin
+
+
 def main():
     gewicht = {f: len(gzip.compress(open(os.path.join(web.PAGINA, f), "rb").read(), 9))
                for f in ("index.html", "ventje.js")}
@@ -34,23 +42,24 @@ def main():
             openingen.append(b.js("return window.openingOp"))
         print("navigation to opening screen: " + ", ".join(f"{t:.0f}" for t in openingen) + " ms")
 
-        # Walking: right, down, left, up in turn, so that it never stands.
+        # Walking: along the first row, bouncing off the walls, with no key
+        # in between; then the same with a key every half second.
         b.toets(Keys.ARROW_RIGHT)
         time.sleep(0.5)
-        begin, taak = time.monotonic(), taakduur(b)
-        for pijl in (Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_LEFT) * 2:
-            time.sleep(0.5)
-            b.toets(pijl)
-        duur, taak = time.monotonic() - begin, taakduur(b) - taak
-        tikken = duur * 10
+        taak, duur = meet(b, 4)
         print(f"walking: {taak * 1000:.1f} ms of main thread over {duur:.1f} s, "
-              f"{taak * 1000 / tikken:.3f} ms per tick (key handling included)")
+              f"{taak * 1000 / (duur * 10):.3f} ms per tick")
+
+        def wandel():
+            for pijl in (Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_LEFT) * 2:
+                time.sleep(0.5)
+                b.toets(pijl)
+        taak, duur = meet(b, 0, wandel)
+        print(f"walking and turning: {taak * 1000 / (duur * 10):.3f} ms per tick, the keys' handling included")
 
         b.toets(Keys.SPACE)
         time.sleep(0.5)
-        begin, taak = time.monotonic(), taakduur(b)
-        time.sleep(10)
-        duur, taak = time.monotonic() - begin, taakduur(b) - taak
+        taak, duur = meet(b, 10)
         print(f"standing still: {taak * 1000:.1f} ms of main thread over {duur:.1f} s: "
               f"{taak * 100 / duur:.2f} % busy")
         assert not b.fouten(), b.fouten()
@@ -65,9 +74,7 @@ def main():
             b.driver.execute_cdp_cmd("Performance.enable", {})
             b.driver.get(server.adres)
             time.sleep(1)
-            begin, taak = time.monotonic(), taakduur(b)
-            time.sleep(4)
-            duur, taak = time.monotonic() - begin, taakduur(b) - taak
+            taak, duur = meet(b, 4)
             print(f"for comparison, a page that changes one text every 100 ms: "
                   f"{taak * 1000 / (duur * 10):.3f} ms per change")
 

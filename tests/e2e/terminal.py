@@ -17,6 +17,17 @@ class Tijdslimiet(AssertionError):
     pass
 
 
+def wacht_op(voorwaarde, seconden, wat, scherm):
+    """Polls until the condition holds; on a time-out, says what the screen
+    (scherm(), as text) showed."""
+    eind = time.monotonic() + seconden
+    while time.monotonic() < eind:
+        if voorwaarde():
+            return
+        time.sleep(0.05)
+    raise Tijdslimiet(f"{wat} niet gehaald binnen {seconden} s; scherm:\n{scherm()}")
+
+
 class Tmux:
     def __init__(self, kolommen=100, rijen=40, omgeving=()):
         if not shutil.which("tmux"):
@@ -77,12 +88,7 @@ class Tmux:
         self._tmux("resize-window", "-x", str(kolommen), "-y", str(rijen))
 
     def wacht_op(self, voorwaarde, seconden=15, wat="voorwaarde"):
-        eind = time.monotonic() + seconden
-        while time.monotonic() < eind:
-            if voorwaarde():
-                return
-            time.sleep(0.05)
-        raise Tijdslimiet(f"{wat} niet gehaald binnen {seconden} s; scherm:\n{self.tekst()}")
+        wacht_op(voorwaarde, seconden, wat, self.tekst)
 
     def wacht_op_tekst(self, tekst, seconden=15):
         self.wacht_op(lambda: tekst in self.tekst(), seconden, repr(tekst))

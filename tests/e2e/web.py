@@ -13,7 +13,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e  # noqa: E402
-from terminal import OVERSLAAN, Tijdslimiet  # noqa: E402
+import terminal  # noqa: E402
+from e2e import figuur  # noqa: E402
+from terminal import OVERSLAAN  # noqa: E402
 
 BOUW = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
 PAGINA = os.path.join(BOUW, "pagina")
@@ -58,12 +60,7 @@ class Browser:
         return self.driver.execute_script(script, *args)
 
     def wacht_op(self, voorwaarde, seconden=20, wat="voorwaarde"):
-        eind = time.monotonic() + seconden
-        while time.monotonic() < eind:
-            if voorwaarde():
-                return
-            time.sleep(0.02)
-        raise Tijdslimiet(f"{wat} niet gehaald binnen {seconden} s; scherm:\n{self.tekst()}")
+        terminal.wacht_op(voorwaarde, seconden, wat, self.tekst)
 
     def tekst(self):
         return self.js("return document.getElementById('scherm').textContent")
@@ -118,14 +115,6 @@ class Server:
 
     def __exit__(self, *fout):
         self.server.shutdown()
-
-
-def figuur(b):
-    for y, regel in enumerate(b.regels()[13:30]):
-        x = regel.find("¤")
-        if x >= 0:
-            return (x, y + 13)
-    return None
 
 
 def opening(b):
