@@ -20,11 +20,10 @@ def taakduur(b):
     return next(m["value"] for m in metingen if m["name"] == "TaskDuration")
 
 
-def meet(b, seconden, tussendoor=lambda: None):
-    """The main thread's busy time over a stretch of seconds, and how long
-    that stretch really was."""
+def meet(b, doe):
+    """The main thread's busy time while doe() runs, and how long it ran."""
     begin, taak = time.monotonic(), taakduur(b)
-    tussendoor() if seconden == 0 else time.sleep(seconden)
+    doe()
     return taakduur(b) - taak, time.monotonic() - begin
 
 
@@ -46,7 +45,7 @@ def main():
         # in between; then the same with a key every half second.
         b.toets(Keys.ARROW_RIGHT)
         time.sleep(0.5)
-        taak, duur = meet(b, 4)
+        taak, duur = meet(b, lambda: time.sleep(4))
         print(f"walking: {taak * 1000:.1f} ms of main thread over {duur:.1f} s, "
               f"{taak * 1000 / (duur * 10):.3f} ms per tick")
 
@@ -54,12 +53,12 @@ def main():
             for pijl in (Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_LEFT) * 2:
                 time.sleep(0.5)
                 b.toets(pijl)
-        taak, duur = meet(b, 0, wandel)
+        taak, duur = meet(b, wandel)
         print(f"walking and turning: {taak * 1000 / (duur * 10):.3f} ms per tick, the keys' handling included")
 
         b.toets(Keys.SPACE)
         time.sleep(0.5)
-        taak, duur = meet(b, 10)
+        taak, duur = meet(b, lambda: time.sleep(10))
         print(f"standing still: {taak * 1000:.1f} ms of main thread over {duur:.1f} s: "
               f"{taak * 100 / duur:.2f} % busy")
         assert not b.fouten(), b.fouten()
@@ -74,7 +73,7 @@ def main():
             b.driver.execute_cdp_cmd("Performance.enable", {})
             b.driver.get(server.adres)
             time.sleep(1)
-            taak, duur = meet(b, 4)
+            taak, duur = meet(b, lambda: time.sleep(4))
             print(f"for comparison, a page that changes one text every 100 ms: "
                   f"{taak * 1000 / (duur * 10):.3f} ms per change")
 

@@ -21,6 +21,10 @@ struct Cel {
     bool operator!=(const Cel& ander) const { return !(*this == ander); }
 };
 
+// A cell no screen holds: what a display that knows nothing of what it
+// shows starts from, so that every real cell differs from it.
+const Cel ONBEKENDE_CEL{'\0', 0xFFFF};
+
 class Schermbuffer final : public Uitvoer {
 public:
     // A classic console starts light grey on black, cursor visible.

@@ -19,9 +19,6 @@ bool zelfde_uiterlijk(const Cel& a, const Cel& b) {
     return a.attribuut == b.attribuut || (a.teken == ' ' && (a.attribuut & 0xF0) == (b.attribuut & 0xF0));
 }
 
-// What the terminal shows is not known: no cell looks like it.
-const Cel ONBEKEND{'\0', 0xFFFF};
-
 // The notice's colours: a fresh console's light grey on black.
 const std::uint16_t MELDING = 0x07;
 
@@ -62,7 +59,7 @@ void Weergave::zet_formaat(int kolommen, int rijen) {
 // cursor: every cell will be written.
 void Weergave::begin_opnieuw() {
     getoond_.assign(static_cast<std::size_t>(std::max(kolommen_, 0)) * static_cast<std::size_t>(std::max(rijen_, 0)),
-                    ONBEKEND);
+                    ONBEKENDE_CEL);
     cursor_bekend_ = false;
     aan_de_kant_ = false;
     attr_bekend_ = false;

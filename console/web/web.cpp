@@ -24,8 +24,6 @@ EM_JS(void, toon_op_pagina, (const std::uint32_t* cellen, int aantal, int kolomm
                     cursor_zichtbaar);
 });
 
-const Cel ONBEKEND{'\0', 0xFFFF};
-
 // The smallest window a console shows.
 const int MIN_KOLOMMEN = 80;
 const int MIN_RIJEN = 25;
@@ -84,7 +82,7 @@ void WebConsole::teken() {
     if (kolommen != kolommen_ || rijen != rijen_) {
         kolommen_ = kolommen;
         rijen_ = rijen;
-        getoond_.assign(static_cast<std::size_t>(kolommen) * static_cast<std::size_t>(rijen), ONBEKEND);
+        getoond_.assign(static_cast<std::size_t>(kolommen) * static_cast<std::size_t>(rijen), ONBEKENDE_CEL);
     }
     wijzigingen_.clear();
     for (int y = 0; y < rijen_; ++y)

@@ -48,6 +48,7 @@ class Browser:
         opties.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opties)
         self.driver.set_script_timeout(30)
+        self.gelogd = []
 
     def __enter__(self):
         return self
@@ -80,6 +81,17 @@ class Browser:
         for t in toetsen:
             acties.send_keys(t)
         acties.perform()
+
+    def logboek(self):
+        """What the page wrote to the browser's console so far; the driver
+        hands each entry out once, so they are kept here."""
+        for r in self.driver.get_log("browser"):
+            tekst = r["message"]
+            # console-api messages come as: URL line:col "text"
+            if '"' in tekst:
+                tekst = tekst[tekst.index('"') + 1:tekst.rindex('"')]
+            self.gelogd.append(tekst)
+        return "\n".join(self.gelogd)
 
     def fouten(self):
         return [r for r in self.driver.get_log("browser") if r["level"] == "SEVERE"]
@@ -211,26 +223,11 @@ def test_toetsen():
     map_ = os.path.join(BOUW, "tests", "toetsen")
     with Server(map_) as server, Browser() as b:
         b.driver.get(server.adres)
-        b.wacht_op(lambda: "klaar voor toetsen" in logboek(b, bewaar=True), wat="het programma")
+        b.wacht_op(lambda: "klaar voor toetsen" in b.logboek(), wat="het programma")
         b.toets(Keys.ARROW_UP, "a", "7", Keys.F2, Keys.ESCAPE)
-        b.wacht_op(lambda: "toets -27" in logboek(b, bewaar=True), wat="de toetsen")
-        codes = [int(r.split()[-1]) for r in logboek(b, bewaar=True).split("\n") if r.startswith("toets ")]
+        b.wacht_op(lambda: "toets -27" in b.logboek(), wat="de toetsen")
+        codes = [int(r.split()[-1]) for r in b.logboek().split("\n") if r.startswith("toets ")]
         assert codes == [38, -38, 65, -65, 55, -55, 113, -113, 27, -27], codes
-
-
-BEWAARD = {}
-
-
-def logboek(b, bewaar=False):
-    """What the page wrote to the browser's console, all of it so far."""
-    regels = BEWAARD.setdefault(id(b), [])
-    for r in b.driver.get_log("browser"):
-        tekst = r["message"]
-        # console-api messages come as: URL line:col "text"
-        if '"' in tekst:
-            tekst = tekst[tekst.index('"') + 1:tekst.rindex('"')]
-        regels.append(tekst)
-    return "\n".join(regels)
 
 
 def test_console_tests():
