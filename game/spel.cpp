@@ -37,6 +37,14 @@ void teken_openingsscherm(Veld& legende, Veld& speelveld) {
     speelveld.teken_kader();
 }
 
+bool neem_toetsen(Ventje& ventje) {
+    for (int toets = get_toetscode(); toets != 0; toets = get_toetscode()) {
+        if (toets == TOETS_ESCAPE) return false;
+        ventje.verander_richting(toets);
+    }
+    return true;
+}
+
 int speel(std::uint64_t zaad) {
     Veld legende(5, 3, 65, 8);
     Veld speelveld(10, 12, 60, 30);
@@ -46,11 +54,8 @@ int speel(std::uint64_t zaad) {
     strooi_bonussen(speelveld, start, zaad);
     Ventje ventje(speelveld, GEEL, start);
     ventje.knipper();
-    int toets = get_toetscode();
-    while (toets != TOETS_ESCAPE) {
-        ventje.verander_richting(toets);
+    while (neem_toetsen(ventje)) {
         ventje.stap();
-        toets = get_toetscode();
         wacht_ms(100);
     }
 

@@ -16,6 +16,13 @@ void teken_openingsscherm(Veld& legende, Veld& speelveld);
 // field, never on start; the same seed gives the same cells. Returns them.
 std::vector<Punt> strooi_bonussen(Veld& speelveld, Punt start, std::uint64_t zaad);
 
+class Ventje;
+
+// Takes every key waiting, oldest first: each turns or stops the figure, so
+// the newest one counts, and a held key's repeats never pile up behind the
+// tick. False once Escape comes; the keys after it stay queued.
+bool neem_toetsen(Ventje& ventje);
+
 // The whole game, from the opening screen to the farewell: what main runs.
 // Returns the exit status.
 int speel(std::uint64_t zaad);

@@ -31,6 +31,7 @@ protected:
             if (console.klok >= 600) per_tik[console.klok] = figuur(scherm);
         };
         const int status = speel(zaad);
+        console.voor_wachten = nullptr;  // it points at this frame's locals
         for (const auto& tik : per_tik)
             if (tik.second != Punt(-1, -1)) plaatsen.push_back(tik.second);  // not the closing screen
         return status;
@@ -58,31 +59,49 @@ TEST_F(Spel, EscapeTijdensHetKnipperenGeeftNulEnGeenDoorgang) {
     EXPECT_EQ(tekst(scherm, 14, 52, 20), "aantal gesprokkelde bonussen bedraagt 0");
 }
 
-TEST_F(Spel, DrieToetsenGevenDrieDoorgangen) {
-    console.druk(TOETS_OP);
-    console.druk(TOETS_RECHTS);
+TEST_F(Spel, EenDoorgangNeemtAlleWachtendeToetsen) {
+    // Keys waiting when a pass begins are all taken in it: the newest
+    // direction counts and the figure takes one step that way.
+    for (int i = 0; i < 60; ++i) console.druk(TOETS_RECHTS);
+    console.druk(TOETS_NEER);
+    speel_met(ZAAD, 600 + 3 * 100);
+    EXPECT_EQ(console.klok, 600 + 3 * 100 + 2000);
+    const std::vector<Punt> verwacht = {Punt(11, 14), Punt(11, 15), Punt(11, 16)};
+    EXPECT_EQ(plaatsen, verwacht);
+}
+
+TEST_F(Spel, EscapeInDeRijEindigtDezelfdeDoorgang) {
+    for (int i = 0; i < 60; ++i) console.druk(TOETS_RECHTS);
     console.druk(TOETS_NEER);
     console.druk(TOETS_ESCAPE);
     console.druk(TOETS_LINKS);  // after Escape: never read
     speel_met();
-    EXPECT_EQ(console.klok, 600 + 3 * 100 + 2000);
-    // Up bounces off the top wall to (11, 14), then right, then down.
-    const std::vector<Punt> verwacht = {Punt(11, 14), Punt(12, 14), Punt(12, 15)};
-    EXPECT_EQ(plaatsen, verwacht);
+    // No step and no wait: straight to the closing screen.
+    EXPECT_EQ(console.klok, 600 + 2000);
+    EXPECT_TRUE(plaatsen.empty());
     ASSERT_EQ(console.rij.size(), 1u);
     EXPECT_EQ(console.rij.front().toets, TOETS_LINKS);
 }
 
+TEST_F(Spel, LoslatenEnAndereToetsenVeranderenNiets) {
+    console.druk(TOETS_RECHTS);
+    console.laat_los(TOETS_RECHTS);
+    console.druk('X');
+    console.gebeurtenis(FOCUS_GEBEURTENIS);
+    speel_met(ZAAD, 600 + 2 * 100);
+    const std::vector<Punt> verwacht = {Punt(12, 13), Punt(13, 13)};
+    EXPECT_EQ(plaatsen, verwacht);
+}
+
 TEST_F(Spel, LoslatenVanEscapeEindigtHetSpelNiet) {
     console.laat_los(TOETS_ESCAPE);
-    console.druk(TOETS_ESCAPE);
-    speel_met();
+    speel_met(ZAAD, 600 + 100);
     EXPECT_EQ(console.klok, 600 + 100 + 2000);
 }
 
 TEST_F(Spel, ZonderToetsBlijftHetFiguurOpZijnEersteCel) {
     speel_met(ZAAD, 600 + 5 * 100);
-    EXPECT_EQ(plaatsen, std::vector<Punt>(6, Punt(11, 13)));
+    EXPECT_EQ(plaatsen, std::vector<Punt>(5, Punt(11, 13)));  // passes at 600 to 1000
 }
 
 TEST_F(Spel, BonussenOpDeWegTellenMee) {
