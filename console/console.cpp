@@ -8,13 +8,15 @@
 
 namespace {
 
-// std::cout must exist before the handles are taken and the stream is
-// turned to the console below; this object sees to it within this file.
+// std::cout must exist before the stream is turned to the console below;
+// this object sees to it within this file.
 const std::ios_base::Init stroom_init;
 
-// The console's two sides, taken once before main and never refreshed.
-Uitvoer* const hStdout = standaard_uitvoer();
-Invoer* const hStdin = standaard_invoer();
+// The console's two sides, taken at the toolkit's first use and never
+// refreshed. Not before main: a program looks at its arguments first, and
+// answers --help without touching the terminal.
+Uitvoer* hStdout = nullptr;
+Invoer* hStdin = nullptr;
 
 // Hands every byte written to std::cout straight to the console, unbuffered:
 // the toolkit moves the cursor and reads cells back through hStdout, so a
@@ -41,36 +43,54 @@ struct Stroomwissel {
     Stroomwissel() : oud(std::cout.rdbuf(&stroom)) {}
     ~Stroomwissel() { std::cout.rdbuf(oud); }
 };
-Stroomwissel stroomwissel;
+
+// The console taken, and std::cout turned to it; it turns back at exit,
+// before the console itself ends.
+void neem_console() {
+    if (hStdout) return;
+    hStdout = standaard_uitvoer();
+    hStdin = standaard_invoer();
+    static Stroomwissel stroomwissel;
+}
+
+Uitvoer& uitvoer() {
+    neem_console();
+    return *hStdout;
+}
+
+Invoer& invoer() {
+    neem_console();
+    return *hStdin;
+}
 
 // A console coordinate is 16 bits wide; larger values are cut, as COORD does.
 int knip(int waarde) { return static_cast<std::int16_t>(waarde); }
 
-void zet_zichtbaarheid(Uitvoer* uitvoer, bool zichtbaar) {
+void zet_zichtbaarheid(Uitvoer& console, bool zichtbaar) {
     Cursorinfo info;  // a failed read hands these defaults on
-    uitvoer->lees_cursorinfo(info);
+    console.lees_cursorinfo(info);
     info.zichtbaar = zichtbaar;
-    uitvoer->zet_cursorinfo(info);
+    console.zet_cursorinfo(info);
 }
 
 std::uint16_t lees_attribuut(int x, int y) {
     std::uint16_t attribuut = 0;
-    hStdout->lees_attribuut(knip(x), knip(y), attribuut);
+    uitvoer().lees_attribuut(knip(x), knip(y), attribuut);
     return attribuut;
 }
 
 }  // namespace
 
-void ga_naar(int x, int y) { hStdout->zet_cursor(knip(x), knip(y)); }
+void ga_naar(int x, int y) { uitvoer().zet_cursor(knip(x), knip(y)); }
 void ga_naar(Punt p) { ga_naar(p.x, p.y); }
 
 void set_kleur(int voorgrond, int achtergrond) {
-    hStdout->zet_attribuut(static_cast<std::uint16_t>(voorgrond + 16 * achtergrond));
+    uitvoer().zet_attribuut(static_cast<std::uint16_t>(voorgrond + 16 * achtergrond));
 }
 
 char get_karakter(int x, int y) {
     char teken = ' ';
-    hStdout->lees_teken(knip(x), knip(y), teken);
+    uitvoer().lees_teken(knip(x), knip(y), teken);
     return teken;
 }
 
@@ -82,29 +102,34 @@ int get_achtergrondkleur(int x, int y) { return (lees_attribuut(x, y) >> 4) & 0x
 int get_achtergrondkleur(Punt p) { return get_achtergrondkleur(p.x, p.y); }
 
 void wis() {
+    Uitvoer& console = uitvoer();
     Scherminfo info;
-    if (!hStdout->lees_info(info)) return;
+    if (!console.lees_info(info)) return;
     const int cellen = info.breedte * info.hoogte;
-    if (!hStdout->vul_teken(' ', cellen, 0, 0)) return;
-    if (!hStdout->lees_info(info)) return;
-    if (!hStdout->vul_attribuut(info.attribuut, cellen, 0, 0)) return;
-    hStdout->zet_cursor(0, 0);
+    if (!console.vul_teken(' ', cellen, 0, 0)) return;
+    if (!console.lees_info(info)) return;
+    if (!console.vul_attribuut(info.attribuut, cellen, 0, 0)) return;
+    console.zet_cursor(0, 0);
 }
 
-void toon_cursor() { zet_zichtbaarheid(hStdout, true); }
-void verstop_cursor() { zet_zichtbaarheid(standaard_uitvoer(), false); }
-void verstop_cursor_oud() { zet_zichtbaarheid(hStdout, false); }
+void toon_cursor() { zet_zichtbaarheid(uitvoer(), true); }
+void verstop_cursor() {
+    neem_console();
+    zet_zichtbaarheid(*standaard_uitvoer(), false);
+}
+void verstop_cursor_oud() { zet_zichtbaarheid(uitvoer(), false); }
 
 int get_toetscode() {
+    Invoer& console = invoer();
     Invoerrecord record;
     int aantal = 0;
-    hStdin->kijk(record, aantal);
+    console.kijk(record, aantal);
     while (aantal != 0 && record.soort != TOETS_GEBEURTENIS) {
-        hStdin->lees(record, aantal);
-        hStdin->kijk(record, aantal);
+        console.lees(record, aantal);
+        console.kijk(record, aantal);
     }
     if (aantal == 0) return 0;
-    hStdin->lees(record, aantal);
+    console.lees(record, aantal);
     const int code = record.toets;
     return record.neer ? code : -code;
 }
@@ -115,17 +140,21 @@ int get_toetscode_met_wacht() {
         if (toets > 0) return toets;
         // An empty queue: sleep until the console has something, rather
         // than asking again and again.
-        if (toets == 0) hStdin->wacht_op_invoer(1000);
+        if (toets == 0) invoer().wacht_op_invoer(1000);
     }
 }
 
 std::int64_t sec_sinds_1970() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-int ms_sinds_start() { return klok_ms(); }
+int ms_sinds_start() {
+    neem_console();
+    return klok_ms();
+}
 
 void wacht_ms(int ms) {
-    // The deadline in 32-bit arithmetic that wraps, as the clock's own does.
-    const int eind = static_cast<int>(static_cast<unsigned>(ms_sinds_start()) + static_cast<unsigned>(ms));
-    // Sleep, then confirm on the clock: a sleep may end early.
-    for (int nu = ms_sinds_start(); nu < eind; nu = ms_sinds_start()) slaap_ms(eind - nu);
+    // Reckoned as the time gone since the start, which stays right where the
+    // clock wraps; a deadline compared with the clock would not. Sleep, then
+    // confirm on the clock: a sleep may end early.
+    const int begin = ms_sinds_start();
+    for (int verstreken = 0; (verstreken = verstreken_ms(ms_sinds_start(), begin)) < ms;) slaap_ms(ms - verstreken);
 }

@@ -73,7 +73,15 @@ protected:
 Uitvoer* standaard_uitvoer();
 Invoer* standaard_invoer();
 
-// Milliseconds since the process started, and a sleep of about ms of them
-// that keeps no processor busy (it may end early; callers check the clock).
+// The milliseconds from eerder to nu on that clock, right also where the
+// clock has wrapped past the largest int (after 24.8 days): waits and
+// deadlines are reckoned this way, never by comparing two readings.
+inline int verstreken_ms(int nu, int eerder) {
+    return static_cast<int>(static_cast<unsigned>(nu) - static_cast<unsigned>(eerder));
+}
+
+// Milliseconds since the process started, wrapping round from the largest
+// int to the smallest, and a sleep of about ms of them that keeps no
+// processor busy (it may end early; callers check the clock).
 int klok_ms();
 void slaap_ms(int ms);

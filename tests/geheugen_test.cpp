@@ -2,6 +2,7 @@
 // the clock and that they sleep rather than spin.
 
 #include "console.h"
+#include "laag.h"
 #include "hulp.h"
 
 using Wachten = OpGeheugen;
@@ -40,4 +41,13 @@ TEST_F(Wachten, WachtMsLeestDeKlokZoWeinigMogelijk) {
     console.klok = 1000;
     wacht_ms(100);
     EXPECT_GE(console.klok, 1100);
+}
+
+TEST_F(Wachten, WachtMsOverDeOmslagVanDeKlok) {
+    // After 24.8 days the millisecond clock wraps round past the largest int.
+    const int begin = 2147483647 - 50;
+    console.klok = begin;
+    wacht_ms(100);
+    EXPECT_GE(verstreken_ms(console.klok, begin), 100);
+    EXPECT_LT(verstreken_ms(console.klok, begin), 200);
 }

@@ -10,6 +10,8 @@
 class OpGeheugen : public ::testing::Test {
 protected:
     void SetUp() override { geheugenconsole() = GeheugenConsole(); }
+    // A hook a test set points at its own locals.
+    void TearDown() override { geheugenconsole().voor_wachten = nullptr; }
     GeheugenConsole& console = geheugenconsole();
     Schermbuffer& scherm = geheugenconsole().scherm;
 };

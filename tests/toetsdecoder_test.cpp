@@ -46,7 +46,13 @@ TEST(Toetsdecoder, Tabel) {
          {TOETS_SPATIE, TOETS_ENTER, TOETS_ENTER, TOETS_TAB, TOETS_BACKSPACE, TOETS_BACKSPACE}},
         {"letters en cijfers", {"aZ09"}, {'A', 'Z', '0', '9'}},
         {"Ctrl met letter", {"\x01"}, {'A'}},
-        {"Alt met letter", {"\x1bq"}, {'Q'}},
+        // No Alt: Escape and then the key, typed fast or in one write.
+        {"escape en dan een letter", {"\x1bq"}, {TOETS_ESCAPE, 'Q'}},
+        {"escape en dan enter", {"\x1b\r"}, {TOETS_ESCAPE, TOETS_ENTER}},
+        {"escape en dan spatie", {"\x1b "}, {TOETS_ESCAPE, TOETS_SPATIE}},
+        {"F1-F5 van de Linux-console", {"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E"},
+         {TOETS_F1, TOETS_F2, TOETS_F3, TOETS_F4, TOETS_F5}},
+        {"Linux-console, gesplitst", {"\x1b[", "[", "E"}, {TOETS_F5}, 10},
         {"bewerktoetsen", {"\x1b[2~\x1b[3~\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[5~\x1b[6~"},
          {TOETS_INSERT, TOETS_DELETE, TOETS_HOME, TOETS_END, TOETS_HOME, TOETS_END, TOETS_PAGE_UP, TOETS_PAGE_DOWN}},
         {"F1-F4", {"\x1bOP\x1bOQ\x1bOR\x1bOS"}, {TOETS_F1, TOETS_F2, TOETS_F3, TOETS_F4}},
@@ -73,4 +79,14 @@ TEST(Toetsdecoder, LosseEscapeWachtOpDeTijd) {
     decoder.tik(100 + Toetsdecoder::WACHTTIJD_ESC, toetsen);
     EXPECT_EQ(toetsen, std::vector<int>{TOETS_ESCAPE});
     EXPECT_EQ(decoder.wachttijd(500), -1);
+}
+
+TEST(Toetsdecoder, EscapeOverDeOmslagVanDeKlok) {
+    Toetsdecoder decoder;
+    std::vector<int> toetsen;
+    decoder.voed("\x1b", 1, 2147483647 - 10, toetsen);
+    decoder.tik(-2147483647 - 1 + 20, toetsen);  // 31 ms later, past the wrap
+    EXPECT_TRUE(toetsen.empty());
+    decoder.tik(-2147483647 - 1 + 40, toetsen);  // 51 ms later
+    EXPECT_EQ(toetsen, std::vector<int>{TOETS_ESCAPE});
 }

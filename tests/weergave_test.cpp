@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console.h"
+#include "cp850.h"
 #include "hulp.h"
 #include "spel.h"
 #include "ventje.h"
@@ -32,17 +33,23 @@ public:
     struct Vak {
         std::string teken = "?";
         int voor = -1, achter = -1;  // SGR numbers; -1 is the terminal's own
+        bool lijnen = false;         // drawn from the line-drawing set
     };
 
-    Modelterminal(int kolommen, int rijen)
-        : kolommen_(kolommen), rijen_(rijen), vakken_(static_cast<std::size_t>(kolommen * rijen)) {}
+    // A terminal in UTF-8, or in an 8-bit set (a byte a character).
+    Modelterminal(int kolommen, int rijen, bool utf8 = true)
+        : kolommen_(kolommen), rijen_(rijen), utf8_(utf8), vakken_(static_cast<std::size_t>(kolommen * rijen)) {}
 
     const Vak& vak(int x, int y) const { return vakken_[static_cast<std::size_t>(y * kolommen_ + x)]; }
 
     void speel(const std::string& bytes) {
         for (std::size_t i = 0; i < bytes.size();) {
             const unsigned char b = static_cast<unsigned char>(bytes[i]);
-            if (b == 0x1b) {
+            if (b == 0x1b && i + 2 < bytes.size() && bytes[i + 1] == '(') {
+                ASSERT_TRUE(bytes[i + 2] == '0' || bytes[i + 2] == 'B') << "G0 " << bytes[i + 2];
+                lijnen_ = bytes[i + 2] == '0';
+                i += 3;
+            } else if (b == 0x1b) {
                 ASSERT_LT(i + 1, bytes.size());
                 ASSERT_EQ(bytes[i + 1], '[');
                 std::size_t eind = i + 2;
@@ -62,10 +69,12 @@ public:
                 }
                 ++i;
             } else {
-                const std::size_t lengte = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+                const std::size_t lengte = b < 0x80 || !utf8_ ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
                 ASSERT_GE(b, 0x20);
+                ASSERT_TRUE(b < 0x7F || (utf8_ ? b >= 0xC2 : b >= 0xA0)) << "stuurbyte " << int(b);
                 ASSERT_FALSE(rand_) << "een teken na de laatste kolom";
-                vakken_[static_cast<std::size_t>(y_ * kolommen_ + x_)] = {bytes.substr(i, lengte), voor_, achter_};
+                const bool lijn = lijnen_ && b >= 0x5F && b <= 0x7E;
+                vakken_[static_cast<std::size_t>(y_ * kolommen_ + x_)] = {bytes.substr(i, lengte), voor_, achter_, lijn};
                 if (x_ + 1 < kolommen_) ++x_; else rand_ = true;
                 i += lengte;
             }
@@ -109,6 +118,8 @@ private:
     }
 
     int kolommen_, rijen_;
+    bool utf8_;
+    bool lijnen_ = false;
     std::vector<Vak> vakken_;
     int x_ = 0, y_ = 0;
     bool rand_ = false;
@@ -117,7 +128,8 @@ private:
 
 // Every cell of the model terminal shows the buffer's cell in its console
 // colours; beyond the buffer, blanks in the background of the last clear.
-void verwacht_venster(const Modelterminal& terminal, const Schermbuffer& scherm, int kolommen, int rijen) {
+void verwacht_venster(const Modelterminal& terminal, const Schermbuffer& scherm, int kolommen, int rijen,
+                      const Tekenset& tekenset = Tekenset()) {
     const std::uint16_t achtergrond = scherm.achtergrond();
     for (int y = 0; y < rijen; ++y)
         for (int x = 0; x < kolommen; ++x) {
@@ -126,7 +138,9 @@ void verwacht_venster(const Modelterminal& terminal, const Schermbuffer& scherm,
             const Modelterminal::Vak& vak = terminal.vak(x, y);
             const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
             const int achter = (cel.attribuut & 0x80 ? 100 : 40) + ansi[(cel.attribuut >> 4) & 7];
-            ASSERT_EQ(vak.teken, cp850_utf8(static_cast<unsigned char>(cel.teken))) << x << "," << y;
+            const Tekenset::Glyph& glyph = tekenset.glyph(static_cast<unsigned char>(cel.teken));
+            ASSERT_EQ(vak.teken, glyph.tekst()) << x << "," << y;
+            ASSERT_EQ(vak.lijnen, glyph.stand == Tekenset::LIJNEN) << x << "," << y;
             ASSERT_EQ(vak.achter, achter) << x << "," << y;
             if (cel.teken != ' ') ASSERT_EQ(vak.voor, (cel.attribuut & 8 ? 90 : 30) + ansi[cel.attribuut & 7]) << x << "," << y;
             else ASSERT_NE(vak.voor, -1) << x << "," << y;
@@ -147,10 +161,10 @@ TEST(Weergave, Cp850GlyphsAlsOpDeConsole) {
         {BLOK1, "░"}, {BLOK2, "▒"}, {BLOK3, "▓"}, {BLOK4, "█"},
         {'A', "A"}, {'\x82', "é"}, {'\xE1', "ß"}, {'\x7F', "⌂"}, {'\x01', "☺"},
     };
-    for (const auto& g : glyphs) EXPECT_EQ(cp850_utf8(static_cast<unsigned char>(g.byte)), g.utf8);
+    for (const auto& g : glyphs) EXPECT_EQ(cp850_utf8(static_cast<unsigned char>(g.byte)).tekst(), g.utf8);
     // Every byte is one character: one cell on the terminal.
     for (int b = 0; b < 256; ++b) {
-        const std::string& s = cp850_utf8(static_cast<unsigned char>(b));
+        const std::string s(cp850_utf8(static_cast<unsigned char>(b)).tekst());
         const unsigned char eerste = static_cast<unsigned char>(s[0]);
         const std::size_t lengte = eerste < 0x80 ? 1 : eerste < 0xE0 ? 2 : 3;
         EXPECT_EQ(s.size(), lengte) << b;
@@ -218,22 +232,37 @@ TEST(Weergave, ConsolekleurenOpTerminalkleuren) {
 // terminal: after every frame the window is the buffer, cell for cell, and
 // the columns beyond it follow the clear's colour.
 using Venster = OpGeheugen;
+
+// Plays a whole game through the renderer onto the model terminal, a key
+// each pass; after many frames, and every frame of the closing screen, the
+// window must be the buffer cell for cell.
+void speel_op(GeheugenConsole& console, Weergave& weergave, Modelterminal& terminal, int kolommen, int rijen,
+              const Tekenset& tekenset = Tekenset()) {
+    const std::vector<int> toetsen = {TOETS_RECHTS, 0, 0, TOETS_NEER, 0, 0, TOETS_LINKS, TOETS_OP, TOETS_SPATIE, TOETS_ESCAPE};
+    std::size_t volgende = 0;
+    int frames = 0;
+    console.voor_wachten = [&] {
+        std::string uit;
+        weergave.teken(console.scherm, uit);
+        terminal.speel(uit);
+        if (++frames % 7 == 0 || console.scherm.achtergrond() != 0x07)
+            verwacht_venster(terminal, console.scherm, kolommen, rijen, tekenset);
+        if (console.klok >= 600 && console.rij.empty() && volgende < toetsen.size()) {
+            const int toets = toetsen[volgende++];
+            if (toets) console.druk(toets); else console.laat_los(TOETS_RECHTS);
+        }
+    };
+    speel(7);
+    console.voor_wachten = nullptr;
+}
+
 TEST_F(Venster, ElkeCelInConsolekleurenOokVoorbijDeBuffer) {
     const int kolommen = 120, rijen = 40;
     Weergave weergave(kolommen, rijen);
     Modelterminal terminal(kolommen, rijen);
-    int frames = 0;
-    console.voor_wachten = [&] {
-        std::string uit;
-        weergave.teken(scherm, uit);
-        terminal.speel(uit);
-        if (++frames % 7 == 0 || scherm.achtergrond() != 0x07) verwacht_venster(terminal, scherm, kolommen, rijen);
-    };
-    for (int toets : {TOETS_RECHTS, 0, 0, TOETS_NEER, 0, 0, TOETS_LINKS, TOETS_OP, TOETS_SPATIE, TOETS_ESCAPE})
-        if (toets) console.druk(toets); else console.laat_los(TOETS_RECHTS);
     // The closing screen clears in yellow on blue here: the columns beyond
     // the buffer must turn blue with it.
-    speel(7);
+    speel_op(console, weergave, terminal, kolommen, rijen);
     EXPECT_EQ(scherm.achtergrond(), 0x0E);
     std::string uit;
     scherm.vul_attribuut(0x1E, 80 * 300, 0, 0);
@@ -275,6 +304,17 @@ TEST(Weergave, TeKleinVensterToontEenMeldingEnDaarnaAllesWeer) {
     scherm.vul_teken(' ', 80 * 300, 0, 0);
     frame(weergave, scherm);
     EXPECT_FALSE(weergave.te_klein());
+}
+
+TEST(Weergave, GeenCursorOverDeMelding) {
+    Schermbuffer scherm(80, 300);  // its cursor shows
+    schrijf_op(scherm, 65, 30, 0x0F, "\xB2");
+    Weergave weergave(60, 20);
+    const std::string melding = frame(weergave, scherm);
+    EXPECT_EQ(melding.rfind("\x1b[?25l", 0), 0u) << melding;  // before anything is drawn
+    EXPECT_EQ(melding.find("\x1b[?25h"), std::string::npos);
+    weergave.zet_formaat(100, 40);
+    EXPECT_NE(frame(weergave, scherm).find("\x1b[?25h"), std::string::npos);
 }
 
 TEST(Weergave, OpnieuwTekenenKostNietMeerDanDeEersteKeer) {
@@ -339,4 +379,86 @@ TEST_F(Tikbudget, RechteWandelingBlijftBinnenHetBudget) {
     EXPECT_LE(wandel(0, 14), 10.0);
     wandel(TOETS_LINKS, 1);
     EXPECT_LE(wandel(0, 40), 6.0);
+}
+
+// Each byte as a terminal in each locale's character set must get it.
+TEST(Tekenset, PerTekenset) {
+    const auto ELK = Tekenset::ELK, ASCII = Tekenset::ASCII, LIJNEN = Tekenset::LIJNEN;
+    const struct {
+        const char* codeset;
+        char byte;
+        std::string bytes;
+        Tekenset::Stand stand;
+    } gevallen[] = {
+        {"UTF-8", BLOK3, "▓", ELK}, {"UTF-8", SCHILDPAD, "¤", ELK}, {"utf8", 'a', "a", ELK},
+        {"ANSI_X3.4-1968", BLOK3, "a", LIJNEN}, {"ANSI_X3.4-1968", BLOK4, "a", LIJNEN},
+        {"ANSI_X3.4-1968", '\xCD', "q", LIJNEN}, {"ANSI_X3.4-1968", '\xC9', "l", LIJNEN},
+        {"ANSI_X3.4-1968", SCHILDPAD, "*", ELK}, {"ANSI_X3.4-1968", SCHILD, "o", ASCII},
+        {"ANSI_X3.4-1968", '\x82', "e", ASCII}, {"ANSI_X3.4-1968", TILDE, "~", ASCII},
+        {"ANSI_X3.4-1968", 'B', "B", ELK}, {"ANSI_X3.4-1968", ' ', " ", ELK},
+        {"ISO-8859-1", SCHILDPAD, "\xA4", ELK}, {"ISO-8859-1", SCHILD, "\xF8", ELK},
+        {"ISO-8859-1", BLOK3, "a", LIJNEN}, {"ISO-8859-1", '\x82', "\xE9", ELK},
+        // ISO-8859-15 has the euro where ISO-8859-1 has the currency sign.
+        {"ISO-8859-15", SCHILDPAD, "*", ELK}, {"ISO-8859-15", '\x82', "\xE9", ELK},
+        {"een-set-die-niemand-kent", '\x82', "e", ASCII}, {"", BLOK3, "a", LIJNEN},
+    };
+    for (const auto& g : gevallen) {
+        const Tekenset set = Tekenset::voor(g.codeset);
+        const Tekenset::Glyph& glyph = set.glyph(static_cast<unsigned char>(g.byte));
+        EXPECT_EQ(glyph.tekst(), g.bytes) << g.codeset << " " << int(static_cast<unsigned char>(g.byte));
+        EXPECT_EQ(glyph.stand, g.stand) << g.codeset << " " << int(static_cast<unsigned char>(g.byte));
+    }
+    // Outside UTF-8 every glyph is one printable byte: never a control
+    // byte, C1 (0x80-0x9F) included.
+    for (const char* codeset : {"ANSI_X3.4-1968", "ISO-8859-1", "ISO-8859-15", "KOI8-R", "CP1252"}) {
+        const Tekenset set = Tekenset::voor(codeset);
+        EXPECT_FALSE(set.utf8());
+        for (int b = 0; b < 256; ++b) {
+            const Tekenset::Glyph& glyph = set.glyph(static_cast<unsigned char>(b));
+            ASSERT_EQ(glyph.lengte, 1) << codeset << " " << b;
+            const unsigned char uit = static_cast<unsigned char>(glyph.bytes[0]);
+            EXPECT_TRUE((uit >= 0x20 && uit < 0x7F) || uit >= 0xA0) << codeset << " " << b;
+        }
+    }
+}
+
+TEST(Tekenset, AsciiGelijkenissen) {
+    for (int b = 0; b < 256; ++b) {
+        const char c = cp850_ascii(static_cast<unsigned char>(b));
+        EXPECT_TRUE(c >= 0x20 && c < 0x7F) << b;
+        if (b >= 0x20 && b < 0x7F) {
+            EXPECT_EQ(c, static_cast<char>(b));
+        }
+    }
+    const struct {
+        char byte, ascii;
+    } gelijk[] = {{SCHILDPAD, '*'}, {SCHILD, 'o'}, {BLOK3, '#'}, {'\xCD', '='}, {'\xBA', '|'}, {'\xC9', '+'},
+                  {'\x82', 'e'}, {'\x9A', 'U'}, {PIJLTJE_RECHTS, '>'}, {PIJLKNOP_ONDER, 'v'}, {COPYRIGHT, 'c'}};
+    for (const auto& g : gelijk) EXPECT_EQ(cp850_ascii(static_cast<unsigned char>(g.byte)), g.ascii) << int(g.byte);
+}
+
+// A whole game on a terminal that is not in UTF-8: one byte a cell, the
+// walls from the line-drawing set, the window the buffer cell for cell,
+// and nothing above 0x7F where the set is plain ASCII.
+TEST_F(Venster, ElkeCelInEenAchtbitsTekenset) {
+    for (const char* codeset : {"ANSI_X3.4-1968", "ISO-8859-1"}) {
+        geheugenconsole() = GeheugenConsole();
+        const Tekenset set = Tekenset::voor(codeset);
+        Weergave weergave(100, 40, set);
+        Modelterminal terminal(100, 40, false);
+        speel_op(console, weergave, terminal, 100, 40, set);
+        EXPECT_EQ(als_tekst(scherm, set), "aantal gesprokkelde bonussen bedraagt 0\nbedankt voor het meespelen\n");
+    }
+    // The opening screen in plain ASCII, byte for byte.
+    geheugenconsole() = GeheugenConsole();
+    Veld legende(5, 3, 65, 8);
+    Veld speelveld(10, 12, 60, 30);
+    teken_openingsscherm(legende, speelveld);
+    strooi_bonussen(speelveld, Punt(1, 1), 7);
+    speelveld.plaats_iets(Punt(1, 1), SCHILDPAD, GEEL);
+    Weergave weergave(100, 40, Tekenset::voor("ANSI_X3.4-1968"));
+    const std::string uit = frame(weergave, scherm);
+    for (char c : uit) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+    EXPECT_NE(uit.find("\x1b(0aaaa"), std::string::npos);
+    EXPECT_NE(uit.find("*"), std::string::npos);
 }

@@ -1,4 +1,15 @@
+#include <cstdio>
+
 #include "console.h"
+#include "opties.h"
 #include "spel.h"
 
-int main() { return speel(static_cast<std::uint64_t>(sec_sinds_1970())); }
+int main(int argc, char* argv[]) {
+    const Opties opties = lees_opties(argc, argv);
+    if (opties.status >= 0) {
+        std::fputs(opties.uit.c_str(), stdout);
+        std::fputs(opties.fout.c_str(), stderr);
+        return opties.status;
+    }
+    return speel(static_cast<std::uint64_t>(sec_sinds_1970()));
+}

@@ -1,12 +1,10 @@
 #include "cp850.h"
 
-#include <array>
-
 namespace {
 
 // Code page 850 as a console draws it: the glyphs of the control bytes
 // first, then ASCII, then the upper half.
-const std::uint16_t TABEL[256] = {
+constexpr std::uint16_t TABEL[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10
@@ -43,32 +41,63 @@ const std::uint16_t TABEL[256] = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
-std::string utf8(std::uint16_t code) {
-    std::string uit;
+// Tables that a destructor may still read at exit (the terminal's, which
+// leaves the last screen behind as text) must have no destructor of their
+// own: plain constant arrays, made when the program is compiled.
+struct Utf8Tabel {
+    Utf8 tekens[256];
+};
+
+constexpr Utf8 utf8(std::uint16_t code) {
+    Utf8 uit{};
     if (code < 0x80) {
-        uit += static_cast<char>(code);
+        uit.bytes[0] = static_cast<char>(code);
+        uit.lengte = 1;
     } else if (code < 0x800) {
-        uit += static_cast<char>(0xC0 | (code >> 6));
-        uit += static_cast<char>(0x80 | (code & 0x3F));
+        uit.bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+        uit.bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+        uit.lengte = 2;
     } else {
-        uit += static_cast<char>(0xE0 | (code >> 12));
-        uit += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        uit += static_cast<char>(0x80 | (code & 0x3F));
+        uit.bytes[0] = static_cast<char>(0xE0 | (code >> 12));
+        uit.bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        uit.bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+        uit.lengte = 3;
     }
     return uit;
 }
 
-const std::array<std::string, 256>& utf8_tabel() {
-    static const std::array<std::string, 256> tabel = [] {
-        std::array<std::string, 256> t;
-        for (int i = 0; i < 256; ++i) t[i] = utf8(TABEL[i]);
-        return t;
-    }();
-    return tabel;
+constexpr Utf8Tabel maak_utf8_tabel() {
+    Utf8Tabel t{};
+    for (int i = 0; i < 256; ++i) t.tekens[i] = utf8(TABEL[i]);
+    return t;
 }
+constexpr Utf8Tabel UTF8 = maak_utf8_tabel();
+
+// What a terminal that knows nothing beyond ASCII shows for each byte: the
+// glyph's plain look-alike. Letters lose their accents, arrows and
+// triangles point with < > ^ v, lines and corners are - | +, blocks #.
+constexpr char ASCII[257] =
+    " @@****o#o#*+***"      // 00: smileys, suits, bullets, signs, notes, sun
+    "><|!PS-|^v><L-^v"      // 10: triangles, arrows, pilcrow, section, bar, angle
+    " !\"#$%&'()*+,-./"     // 20
+    "0123456789:;<=>?"      // 30
+    "@ABCDEFGHIJKLMNO"      // 40
+    "PQRSTUVWXYZ[\\]^_"     // 50
+    "`abcdefghijklmno"      // 60
+    "pqrstuvwxyz{|}~^"      // 70: and the house
+    "CueaaaaceeeiiiAA"      // 80
+    "EaAooouuyOUoLOxf"      // 90
+    "aiounNao?r-%%!<>"      // A0
+    "###||AAAc||++cY+"      // B0
+    "++++-+aA+++++=+*"      // C0: the figure, a currency sign, last
+    "dDEEEiIII++##|I#"      // D0
+    "OBOOoOupPUUUyY-'"      // E0
+    "-+=%PS/,o\".132# ";     // F0
 
 }  // namespace
 
 std::uint16_t cp850(unsigned char byte) { return TABEL[byte]; }
 
-const std::string& cp850_utf8(unsigned char byte) { return utf8_tabel()[byte]; }
+Utf8 cp850_utf8(unsigned char byte) { return UTF8.tekens[byte]; }
+
+char cp850_ascii(unsigned char byte) { return ASCII[byte]; }

@@ -6,10 +6,19 @@
 // this one table.
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // The Unicode character of a byte.
 std::uint16_t cp850(unsigned char byte);
 
 // The same character in UTF-8.
-const std::string& cp850_utf8(unsigned char byte);
+struct Utf8 {
+    char bytes[4];
+    std::uint8_t lengte;
+    std::string_view tekst() const { return {bytes, lengte}; }
+};
+Utf8 cp850_utf8(unsigned char byte);
+
+// Its plain ASCII look-alike, for a terminal that can show nothing more:
+// printable, one cell, the same for the bytes 32-126.
+char cp850_ascii(unsigned char byte);

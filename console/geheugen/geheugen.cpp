@@ -15,7 +15,7 @@ bool GeheugenConsole::lees(Invoerrecord& record, int& aantal) {
 
 void GeheugenConsole::wacht_op_invoer(int ms) {
     if (voor_wachten) voor_wachten();
-    if (rij.empty() && ms > 0) klok += ms;
+    if (rij.empty() && ms > 0) verzet_klok(ms);
 }
 
 int GeheugenConsole::lees_klok() {
@@ -25,8 +25,11 @@ int GeheugenConsole::lees_klok() {
 
 void GeheugenConsole::slaap(int ms) {
     if (voor_wachten) voor_wachten();
-    if (ms > 0) klok += ms;
+    if (ms > 0) verzet_klok(ms);
 }
+
+// Past the largest int the clock wraps round, as a real one does.
+void GeheugenConsole::verzet_klok(int ms) { klok = static_cast<int>(static_cast<unsigned>(klok) + static_cast<unsigned>(ms)); }
 
 // The provider: in a program linked with this file, the toolkit's console
 // is this memory console.

@@ -20,6 +20,7 @@ public:
 
     int lees_klok();
     void slaap(int ms);
+    void verzet_klok(int ms);
 
     void druk(int toets) { rij.push_back({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets)}); }
     void laat_los(int toets) { rij.push_back({TOETS_GEBEURTENIS, false, static_cast<std::uint16_t>(toets)}); }

@@ -3,11 +3,14 @@
 // read-back, a renderer shows it on the terminal with VT sequences, and the
 // terminal's bytes are decoded into key events. The game has a screen of its
 // own, the terminal's alternate screen, in raw mode: both are switched on
-// once and undone on every way out. What the last screen said is left
-// behind on the player's own screen as plain lines, as a console window
-// keeps its last screen.
+// once and undone on every way out, and taken back whenever the game runs
+// on after a stop. What the last screen said is left behind on the
+// player's own screen as plain lines, as a console window keeps its last
+// screen. The glyphs go out in the terminal's character set, which the
+// locale names.
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -16,6 +19,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -23,6 +28,7 @@
 #include <vector>
 
 #include "invoerrij.h"
+#include "kanaal.h"
 #include "laag.h"
 #include "schermbuffer.h"
 #include "toetsdecoder.h"
@@ -39,47 +45,21 @@ struct Herstel {
     termios rauw{};
     volatile sig_atomic_t rauw_aan = 0;
     int pijp[2] = {-1, -1};  // wakes the poll when a signal has come
-    volatile sig_atomic_t rij = 0;  // where the cursor is left at the end
-    volatile sig_atomic_t kolom = 0;
     volatile sig_atomic_t nieuw_formaat = 0;
     volatile sig_atomic_t opnieuw_tekenen = 0;
 };
 Herstel herstel;
 
-void schrijf_alles(int fd, const char* bytes, std::size_t aantal) {
-    while (aantal > 0) {
-        const ssize_t n = write(fd, bytes, aantal);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // the terminal is gone; nothing more to show
-        bytes += n;
-        aantal -= static_cast<std::size_t>(n);
-    }
-}
-
-// Colours back to the terminal's own, the cursor visible, the player's own
-// screen back, the mode as it was found, and keys the game did not read
-// thrown away, so they do not spill into the shell. Async-signal-safe.
+// Colours and character set back to the terminal's own, the game's drawing
+// wiped in those colours (a terminal without an alternate screen would keep
+// it, the shell's prompt in the middle), the cursor home and visible, the
+// player's own screen back, the mode as it was found, and keys the game did
+// not read thrown away, so they do not spill into the shell.
+// Async-signal-safe.
 void zet_terminal_terug() {
     if (!herstel.rauw_aan) return;
-    // The cursor is parked below what was drawn first, for a terminal
-    // without an alternate screen.
-    char reeks[64] = "\x1b[m\x1b[?25h\x1b[";
-    std::size_t n = std::strlen(reeks);
-    auto getal = [&](long waarde) {
-        char cijfers[20];
-        int k = 0;
-        do cijfers[k++] = static_cast<char>('0' + waarde % 10);
-        while ((waarde /= 10) > 0 && k < 19);
-        while (k > 0) reeks[n++] = cijfers[--k];
-    };
-    getal(herstel.rij + 1);
-    reeks[n++] = ';';
-    getal(herstel.kolom + 1);
-    reeks[n++] = 'H';
-    static const char terug[] = "\x1b[?1049l";
-    std::memcpy(reeks + n, terug, sizeof terug - 1);
-    n += sizeof terug - 1;
-    schrijf_alles(herstel.uit, reeks, n);
+    static const char terug[] = "\x1b[m\x1b(B\x1b[H\x1b[2J\x1b[?25h\x1b[?1049l";
+    schrijf_alles(herstel.uit, terug, sizeof terug - 1);
     tcsetattr(herstel.in, TCSAFLUSH, &herstel.oud);
     herstel.rauw_aan = 0;
 }
@@ -109,6 +89,22 @@ void zet_handler(int sein, void (*handler)(int)) {
     sigaction(sein, &actie, nullptr);
 }
 
+// A signal found ignored stays ignored: whoever started the game (nohup, a
+// shell without job control) meant it.
+void neem_over(int sein, void (*handler)(int)) {
+    struct sigaction nu{};
+    if (sigaction(sein, nullptr, &nu) == 0 && nu.sa_handler == SIG_IGN) return;
+    zet_handler(sein, handler);
+}
+
+// The game runs on: raw mode and its own screen back, and everything drawn
+// anew, cursor state included. Async-signal-safe.
+void neem_terminal_terug() {
+    if (!herstel.rauw_aan) zet_rauw();
+    herstel.opnieuw_tekenen = 1;
+    wek();
+}
+
 void bij_einde(int sein) {
     zet_terminal_terug();
     signal(sein, SIG_DFL);
@@ -124,22 +120,25 @@ void bij_stop(int) {
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     raise(SIGTSTP);
-    // Here again after fg; SIGCONT has put raw mode back.
+    // Here again after fg, or at once where nothing can stop the game: as
+    // a terminal's own command (a launcher, xterm -e, exec) it has no shell
+    // to go back to, and the kernel drops the stop. Either way it plays on.
     zet_handler(SIGTSTP, bij_stop);
+    neem_terminal_terug();
     errno = bewaard;
 }
 
 void bij_verder(int) {
     const int bewaard = errno;
-    if (!herstel.rauw_aan) zet_rauw();
-    herstel.opnieuw_tekenen = 1;
-    wek();
+    neem_terminal_terug();
     errno = bewaard;
 }
 
 void bij_formaat(int) {
+    const int bewaard = errno;
     herstel.nieuw_formaat = 1;
     wek();
+    errno = bewaard;
 }
 
 void terminalformaat(int fd, int& kolommen, int& rijen) {
@@ -176,7 +175,7 @@ private:
     void teken();
     void verwerk_signalen();
 
-    Weergave weergave_{80, 24};
+    Weergave weergave_{80, 24};  // the size and the character set follow in the constructor
     Toetsdecoder decoder_;
     std::deque<Invoerrecord> rij_;
     std::vector<int> toetsen_;
@@ -185,6 +184,13 @@ private:
     bool invoer_weg_ = false;
     timespec begin_{};
 };
+
+// The terminal's character set, as the locale names it: a terminal
+// program learns its terminal's encoding from the locale.
+Tekenset tekenset_van_de_locale() {
+    std::setlocale(LC_CTYPE, "");
+    return Tekenset::voor(nl_langinfo(CODESET));
+}
 
 TerminalConsole::TerminalConsole(int in, int uit) {
     clock_gettime(CLOCK_MONOTONIC, &begin_);
@@ -222,16 +228,16 @@ TerminalConsole::TerminalConsole(int in, int uit) {
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
 
-    for (int sein : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-        zet_handler(sein, bij_einde);
-    zet_handler(SIGTSTP, bij_stop);
-    zet_handler(SIGCONT, bij_verder);
-    zet_handler(SIGWINCH, bij_formaat);
-    zet_rauw();
-
     int kolommen, rijen;
     terminalformaat(uit, kolommen, rijen);
-    weergave_.zet_formaat(kolommen, rijen);
+    weergave_ = Weergave(kolommen, rijen, tekenset_van_de_locale());
+
+    for (int sein : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        neem_over(sein, bij_einde);
+    neem_over(SIGTSTP, bij_stop);
+    neem_over(SIGCONT, bij_verder);
+    neem_over(SIGWINCH, bij_formaat);
+    zet_rauw();
 }
 
 // The program ends: the last screen's text stays on the player's screen,
@@ -241,14 +247,15 @@ TerminalConsole::~TerminalConsole() {
     verwerk_signalen();
     teken();
     zet_terminal_terug();
-    const std::string tekst = als_tekst(scherm);
+    const std::string tekst = als_tekst(scherm, weergave_.tekenset());
     schrijf_alles(herstel.uit, tekst.data(), tekst.size());
 }
 
 int TerminalConsole::klok() const {
     timespec nu{};
     clock_gettime(CLOCK_MONOTONIC, &nu);
-    return static_cast<int>((nu.tv_sec - begin_.tv_sec) * 1000 + (nu.tv_nsec - begin_.tv_nsec) / 1000000);
+    const std::int64_t ms = (static_cast<std::int64_t>(nu.tv_sec) - begin_.tv_sec) * 1000 + (nu.tv_nsec - begin_.tv_nsec) / 1000000;
+    return static_cast<int>(static_cast<std::uint32_t>(ms));  // wraps, as laag.h says
 }
 
 bool TerminalConsole::kijk(Invoerrecord& record, int& aantal) {
@@ -263,8 +270,9 @@ bool TerminalConsole::lees(Invoerrecord& record, int& aantal) {
 }
 
 void TerminalConsole::wacht_op_invoer(int ms) {
-    const int eind = klok() + ms;
-    for (int nu = klok(); rij_.empty() && nu < eind; nu = klok()) pomp(eind - nu);
+    const int begin = klok();
+    for (int verstreken = 0; rij_.empty() && verstreken < ms; verstreken = verstreken_ms(klok(), begin))
+        pomp(ms - verstreken);
 }
 
 // Brings the terminal up to date, then waits at most max_ms for bytes from
@@ -288,13 +296,14 @@ void TerminalConsole::pomp(int max_ms) {
         verwerk_signalen();
         teken();
     }
-    if (klaar > 0 && ruimte && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+    if (klaar > 0 && ruimte && fds[1].revents) {
         char bytes[256];
-        const ssize_t n = read(herstel.in, bytes, sizeof bytes);
-        if (n > 0)
-            decoder_.voed(bytes, static_cast<std::size_t>(n), klok(), toetsen_);
-        else if (n == 0 || (errno != EINTR && errno != EAGAIN))
-            invoer_weg_ = true;  // the terminal is gone; stop asking it
+        std::size_t n = 0;
+        switch (lees_wat_er_is(herstel.in, fds[1].revents, bytes, sizeof bytes, n)) {
+        case Gelezen::bytes: decoder_.voed(bytes, n, klok(), toetsen_); break;
+        case Gelezen::niets: break;
+        case Gelezen::weg: invoer_weg_ = true; break;  // stop asking it
+        }
     }
     decoder_.tik(klok(), toetsen_);
     // A terminal tells only of presses, so presses are all there are.
@@ -323,8 +332,6 @@ void TerminalConsole::teken() {
     getekende_versie_ = scherm.versie;
     uitvoer_.clear();
     weergave_.teken(scherm, uitvoer_);
-    herstel.rij = weergave_.parkeer_rij();
-    herstel.kolom = weergave_.parkeer_kolom();
     schrijf_alles(herstel.uit, uitvoer_.data(), uitvoer_.size());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "console.h"
+#include "laag.h"
 
 void Toetsdecoder::voed(const char* bytes, std::size_t aantal, int nu_ms, std::vector<int>& toetsen) {
     for (std::size_t i = 0; i < aantal; ++i) {
@@ -15,7 +16,7 @@ void Toetsdecoder::voed(const char* bytes, std::size_t aantal, int nu_ms, std::v
 }
 
 void Toetsdecoder::tik(int nu_ms, std::vector<int>& toetsen) {
-    if (stand_ == Stand::rust || nu_ms - sinds_ < WACHTTIJD_ESC) return;
+    if (stand_ == Stand::rust || verstreken_ms(nu_ms, sinds_) < WACHTTIJD_ESC) return;
     if (stand_ == Stand::esc) toetsen.push_back(TOETS_ESCAPE);
     stand_ = Stand::rust;
     reeks_.clear();
@@ -24,7 +25,7 @@ void Toetsdecoder::tik(int nu_ms, std::vector<int>& toetsen) {
 
 int Toetsdecoder::wachttijd(int nu_ms) const {
     if (stand_ == Stand::rust) return -1;
-    const int over = WACHTTIJD_ESC - (nu_ms - sinds_);
+    const int over = WACHTTIJD_ESC - verstreken_ms(nu_ms, sinds_);
     return over > 0 ? over : 0;
 }
 
@@ -42,10 +43,19 @@ void Toetsdecoder::byte(unsigned char b, std::vector<int>& toetsen) {
             // Escape pressed twice, or Escape and then a key's sequence.
             toetsen.push_back(TOETS_ESCAPE);
         } else {
-            // ESC before a plain key is that key with Alt held.
+            // Escape, then another key at once.
+            toetsen.push_back(TOETS_ESCAPE);
             stand_ = Stand::rust;
             gewoon(b, toetsen);
         }
+        return;
+    case Stand::linux_f:
+        // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
+        stand_ = Stand::rust;
+        if (b >= 'A' && b <= 'E')
+            toetsen.push_back(TOETS_F1 + (b - 'A'));
+        else
+            gewoon(b, toetsen);
         return;
     case Stand::ss3:
         stand_ = Stand::rust;
@@ -56,7 +66,9 @@ void Toetsdecoder::byte(unsigned char b, std::vector<int>& toetsen) {
         return;
     case Stand::csi:
     case Stand::overslaan:
-        if (b >= 0x20 && b <= 0x3F) {  // parameter and intermediate bytes
+        if (stand_ == Stand::csi && b == '[' && reeks_.empty()) {
+            stand_ = Stand::linux_f;
+        } else if (b >= 0x20 && b <= 0x3F) {  // parameter and intermediate bytes
             if (stand_ == Stand::csi && reeks_.size() < MAX_REEKS)
                 reeks_ += static_cast<char>(b);
             else

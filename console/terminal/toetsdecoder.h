@@ -3,7 +3,9 @@
 // Turns the bytes a terminal sends for keys into virtual-key codes. Pure:
 // fed bytes with the time they came, it hands out the keys they make.
 // A lone ESC is the Escape key only once no further byte has followed it
-// for WACHTTIJD_ESC ms; until then it may be the start of a sequence.
+// for WACHTTIJD_ESC ms; until then it may be the start of a sequence. ESC
+// before an ordinary byte is Escape and then that byte's key: the console
+// knows no Alt, and Escape typed fast or pasted must not be lost.
 // Sequences it does not know are consumed whole and dropped.
 
 #include <cstddef>
@@ -26,7 +28,7 @@ public:
     int wachttijd(int nu_ms) const;
 
 private:
-    enum class Stand { rust, esc, csi, ss3, overslaan, utf8 };
+    enum class Stand { rust, esc, csi, ss3, linux_f, overslaan, utf8 };
 
     void byte(unsigned char b, std::vector<int>& toetsen);
     void gewoon(unsigned char b, std::vector<int>& toetsen);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "cp850.h"
+
 namespace {
 
 // The console's colour bits run blue, green, red; the terminal's red, green,
@@ -33,20 +35,28 @@ std::string csi(int n, char slot) {
 
 }  // namespace
 
-std::string als_tekst(const Schermbuffer& scherm) {
+std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset) {
     std::string tekst;
     for (int y = 0; y < scherm.inhoud_hoogte(); ++y) {
         int van = 0, tot = scherm.breedte();
         while (van < tot && scherm.cel(van, y).teken == ' ') ++van;
         while (tot > van && scherm.cel(tot - 1, y).teken == ' ') --tot;
         if (van == tot) continue;
-        for (int x = van; x < tot; ++x) tekst += cp850_utf8(static_cast<unsigned char>(scherm.cel(x, y).teken));
+        for (int x = van; x < tot; ++x) {
+            const unsigned char byte = static_cast<unsigned char>(scherm.cel(x, y).teken);
+            const Tekenset::Glyph& glyph = tekenset.glyph(byte);
+            if (glyph.stand == Tekenset::LIJNEN)
+                tekst += cp850_ascii(byte);
+            else
+                tekst += glyph.tekst();
+        }
         tekst += '\n';
     }
     return tekst;
 }
 
-Weergave::Weergave(int kolommen, int rijen) : kolommen_(kolommen), rijen_(rijen) {}
+Weergave::Weergave(int kolommen, int rijen, const Tekenset& tekenset)
+    : kolommen_(kolommen), rijen_(rijen), tekenset_(tekenset) {}
 
 void Weergave::zet_formaat(int kolommen, int rijen) {
     if (kolommen == kolommen_ && rijen == rijen_) return;
@@ -122,12 +132,23 @@ void Weergave::zet(int x, int y, const Cel& nieuw, std::string& uit) {
     if (zelfde_uiterlijk(oud, nieuw)) return;
     ga(x, y, uit);
     if (nieuw.teken != ' ' || !attr_bekend_ || (attr_ & 0xF0) != (nieuw.attribuut & 0xF0)) kleur(nieuw.attribuut, uit);
-    uit += cp850_utf8(static_cast<unsigned char>(nieuw.teken));
+    const Tekenset::Glyph& glyph = tekenset_.glyph(static_cast<unsigned char>(nieuw.teken));
+    if (glyph.stand != Tekenset::ELK && glyph.stand != g0_) {
+        uit += glyph.stand == Tekenset::LIJNEN ? "\x1b(0" : "\x1b(B";
+        g0_ = glyph.stand;
+    }
+    uit += glyph.tekst();
     oud = nieuw;
     if (cx_ + 1 < kolommen_)
         ++cx_;
     else
         aan_de_kant_ = true;
+}
+
+void Weergave::verberg_cursor(std::string& uit) {
+    if (zichtbaar_ == 0) return;
+    uit += "\x1b[?25l";
+    zichtbaar_ = 0;
 }
 
 void Weergave::toon_melding(int nodig_breed, int nodig_hoog, std::string& uit) {
@@ -153,9 +174,6 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
         nodig_breed = std::max(nodig_breed, scherm.cursor_x() + 1);
         nodig_hoog = std::max(nodig_hoog, scherm.cursor_y() + 1);
     }
-    parkeer_rij_ = std::min(nodig_hoog, std::max(rijen_ - 1, 0));
-    parkeer_kolom_ = 0;
-
     // A clear of the whole buffer repaints the whole window, as a console
     // does: a terminal may have drawn a glyph a pixel beyond its cell (xterm
     // does with shade blocks), and only writing the cell beside it again
@@ -165,17 +183,14 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
         vergeet();
     }
     if (!geldig_) begin_opnieuw();
+    // No cursor blinks over the notice.
+    const bool verberg = !scherm.cursor_zichtbaar() || kolommen_ < nodig_breed || rijen_ < nodig_hoog;
+    if (verberg) verberg_cursor(uit);
     if (kolommen_ < nodig_breed || rijen_ < nodig_hoog) {
         toon_melding(nodig_breed, nodig_hoog, uit);  // only its changes go out
         return;
     }
     melding_ = false;
-
-    const bool verberg = !scherm.cursor_zichtbaar();
-    if (verberg && zichtbaar_ != 0) {
-        uit += "\x1b[?25l";
-        zichtbaar_ = 0;
-    }
 
     // Beyond the buffer, the window shows blanks in the colour of the last
     // clear, as a console window's background would.
@@ -191,8 +206,6 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
     }
 
     if (!verberg) {
-        parkeer_rij_ = scherm.cursor_y();
-        parkeer_kolom_ = scherm.cursor_x();
         ga(scherm.cursor_x(), scherm.cursor_y(), uit);
         if (zichtbaar_ != 1) {
             uit += "\x1b[?25h";

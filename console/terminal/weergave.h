@@ -12,16 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "cp850.h"
 #include "schermbuffer.h"
+#include "tekenset.h"
 
 // The rows of the buffer that hold text, each without its leading and
-// trailing blanks, as UTF-8 lines: what a screen leaves behind as plain text.
-std::string als_tekst(const Schermbuffer& scherm);
+// trailing blanks, as lines in the terminal's own character set (lines and
+// blocks as their ASCII look-alikes): what a screen leaves behind as plain
+// text.
+std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset = Tekenset());
 
 class Weergave {
 public:
-    Weergave(int kolommen, int rijen);
+    Weergave(int kolommen, int rijen, const Tekenset& tekenset = Tekenset());
 
     // The terminal's size; a new size means a full repaint.
     void zet_formaat(int kolommen, int rijen);
@@ -29,15 +31,13 @@ public:
     void vergeet() {
         geldig_ = false;
         zichtbaar_ = -1;
+        g0_ = -1;
     }
 
     // Appends what brings the terminal in line with the buffer.
     void teken(const Schermbuffer& scherm, std::string& uit);
 
-    // Where the terminal's cursor should be left when the program ends: on
-    // the buffer's cursor when it is visible, else just below what is drawn.
-    int parkeer_rij() const { return parkeer_rij_; }
-    int parkeer_kolom() const { return parkeer_kolom_; }
+    const Tekenset& tekenset() const { return tekenset_; }
 
     // True while the terminal is too small and shows the notice instead.
     bool te_klein() const { return melding_; }
@@ -47,6 +47,7 @@ private:
     void zet(int x, int y, const Cel& nieuw, std::string& uit);
     void ga(int x, int y, std::string& uit);
     void kleur(std::uint16_t attribuut, std::string& uit);
+    void verberg_cursor(std::string& uit);
     void toon_melding(int nodig_breed, int nodig_hoog, std::string& uit);
 
     int kolommen_;
@@ -64,6 +65,6 @@ private:
     bool attr_bekend_ = false;
     std::uint64_t wissingen_ = 0;  // the buffer's clears drawn so far
     int zichtbaar_ = -1;  // the terminal cursor: 0 hidden, 1 shown, -1 unknown
-    int parkeer_rij_ = 0;
-    int parkeer_kolom_ = 0;
+    Tekenset tekenset_;
+    int g0_ = -1;  // the set the terminal's G0 holds (a Tekenset::Stand), -1 unknown
 };
