@@ -1,8 +1,11 @@
 """End-to-end tests of the game in tmux. Usage: e2e.py VERSIE4 CASE"""
 
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from terminal import Tmux, spel
@@ -277,6 +280,185 @@ def test_domme_terminal():
         fout = lees_af(t, "fout.txt")
         assert "TERM=dumb" in fout and fout.count("\n") == 1, fout
         assert not t.eigen_scherm()
+
+
+def test_vasthouden():
+    # A held key repeats about 30 times a second, three times the tick: the
+    # repeats must not pile up behind the tick.
+    with Tmux(100, 40) as t:
+        start(t)
+        for _ in range(60):
+            t.typ("Right")
+            time.sleep(1 / 30)
+        rij = figuur(t)[1]
+        begin = time.monotonic()
+        t.typ("Down")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[1] > rij, wat="naar beneden na het vasthouden")
+        vertraging = time.monotonic() - begin
+        print(f"Down na 60 keer Right: {vertraging * 1000:.0f} ms")
+        assert vertraging < 0.5, vertraging
+        t.typ("Escape")
+        terminal_hersteld(t, 0)
+
+
+def test_eigen_opdracht_en_ctrl_z():
+    # The game as the terminal's own command (a launcher, xterm -e, exec):
+    # nothing can stop it, so Ctrl+Z must leave it playing.
+    status = "/tmp/ventje-status-" + str(os.getpid())
+    with Tmux(100, 40, opdracht=f"{spel()}; echo $? > {status}", opties=(("remain-on-exit", "on"),)) as t:
+        t.wacht_op_tekst("stop het spel met escape")
+        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+        t.typ("Right")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="naar rechts lopen")
+        t.typ("C-z")
+        t.typ("Down")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[1] >= 16, wat="naar beneden na Ctrl+Z")
+        assert t.rauw() and t.eigen_scherm() and not t.cursor_zichtbaar()
+        t.typ("Escape")
+        t.wacht_op_tekst("bedankt voor het meespelen")
+        t.wacht_op(lambda: os.path.exists(status) and open(status).read().endswith("\n"), wat="de status")
+    uitslag = open(status).read().strip()
+    os.remove(status)
+    assert uitslag == "0", uitslag
+    # The shell above ran without job control, so nothing could stop the
+    # game there either. Now with exec: the game itself is the pane's
+    # process, as tmux new 'exec ventje' runs it.
+    with Tmux(100, 40, opdracht=f"exec {spel()}", opties=(("remain-on-exit", "on"),)) as t:
+        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+        t.typ("C-z")
+        t.typ("Right")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="naar rechts na Ctrl+Z")
+        t.typ("Escape")
+        t.wacht_op(lambda: t.info("#{pane_dead}") == "1", wat="het einde van het spel")
+        assert t.info("#{pane_dead_signal}") == "", t.info("#{pane_dead_signal}")
+
+
+def test_genegeerd_sein():
+    # A signal ignored by whoever started the game stays ignored.
+    with Tmux(100, 40) as t:
+        t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty; sh -c \"trap '' INT; exec {spel()}\"")
+        t.typ("Enter")
+        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+        t.typ("C-c")
+        t.typ("Right")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="lopen na Ctrl+C")
+        t.typ("Escape")
+        terminal_hersteld(t, 0)
+
+
+def test_zonder_alternatief_scherm():
+    # The Linux console, GNU screen and tmux with alternate-screen off have
+    # no screen of the game's own: the drawing is wiped, and the result is
+    # left once, in the terminal's own colours.
+    for term in ("screen", "linux"):
+        with Tmux(100, 40, (f"TERM={term}",), opties=(("alternate-screen", "off"),)) as t:
+            t.typ_letterlijk(spel())
+            t.typ("Enter")
+            t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+            t.typ("Escape")
+            t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+            t.wacht_op(lambda: t.regels()[-1].startswith("$") or "$" in t.tekst().rstrip().split("\n")[-1],
+                       wat="de prompt")
+            tekst = t.tekst()
+            assert tekst.count("aantal gesprokkelde bonussen bedraagt") == 1, tekst
+            assert tekst.count("bedankt voor het meespelen") == 1, tekst
+            assert "Legende" not in tekst and "▓" not in tekst, tekst
+            for y, rij in enumerate(t.cellen()):
+                for x, (teken, voor, achter) in enumerate(rij):
+                    assert achter == "", f"TERM={term}, cel {x},{y}: {(teken, voor, achter)}"
+
+
+def test_c_locale():
+    # A terminal that knows only ASCII: not one byte above 0x7F, and the
+    # frames from its line-drawing set.
+    with Tmux(100, 40, ("LC_ALL=C",)) as t:
+        bytes_pad = os.path.join(t.map, "uitvoer")
+        t.bewaar_uitvoer(bytes_pad)
+        t.typ_letterlijk(spel())
+        t.typ("Enter")
+        t.wacht_op_tekst("stop het spel met escape")
+        t.wacht_op(lambda: t.regels()[13][11:12] == "*", wat="het figuur als *")
+        regels = t.regels()
+        assert regels[3].strip() == "a" * 61 and regels[12].strip() == "a" * 51, t.tekst()
+        t.typ("Right")
+        t.wacht_op(lambda: t.regels()[13][11:16].startswith(" "), wat="lopen")
+        t.typ("Escape")
+        t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+        uit = open(bytes_pad, "rb").read()
+        assert b"\x1b(0" in uit, uit[:300]
+        hoog = [b for b in uit if b > 0x7F]
+        assert not hoog, f"{len(hoog)} bytes boven 0x7F, bijvoorbeeld {hoog[:5]}"
+
+
+def latin1_locale():
+    """The name of an ISO-8859-1 locale, and the LOCPATH to find it in:
+    the system's own where it has one, else made here with localedef."""
+    for naam in subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split():
+        if naam.lower().replace("-", "").endswith(".iso88591"):
+            return naam, None
+    if not shutil.which("localedef") or not os.path.exists("/usr/share/i18n/locales/nl_NL"):
+        print("localedef of de bronnen van de locales ontbreken: overgeslagen")
+        sys.exit(OVERSLAAN)
+    map_ = tempfile.mkdtemp(prefix="ventje-locale-")
+    subprocess.run(["localedef", "-i", "nl_NL", "-f", "ISO-8859-1", os.path.join(map_, "nl_NL.ISO-8859-1")],
+                   check=True, capture_output=True)
+    return "nl_NL.ISO-8859-1", map_
+
+
+def test_latin1_locale():
+    # In an ISO-8859-1 locale the figure is that set's own currency sign,
+    # the one byte 0xA4.
+    naam, locpath = latin1_locale()
+    omgeving = (f"LC_ALL={naam}",) + ((f"LOCPATH={locpath}",) if locpath else ())
+    try:
+        with Tmux(100, 40, omgeving) as t:
+            bytes_pad = os.path.join(t.map, "uitvoer")
+            t.bewaar_uitvoer(bytes_pad)
+            t.typ_letterlijk(spel())
+            t.typ("Enter")
+            t.wacht_op_tekst("stop het spel met escape")
+            t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            t.typ("Escape")
+            t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+            uit = open(bytes_pad, "rb").read()
+            assert b"\xa4" in uit and b"\xc2\xa4" not in uit, uit[:300]
+            assert b"\x1b(0" in uit
+    finally:
+        if locpath:
+            shutil.rmtree(locpath, ignore_errors=True)
+
+
+def test_cursor_bij_melding():
+    with Tmux(60, 20) as t:
+        t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty; {spel()}")
+        t.typ("Enter")
+        t.wacht_op_tekst("Nodig: 66 x 31,")
+        assert not t.cursor_zichtbaar(), "de cursor knippert over de melding"
+        t.typ("Escape")
+        terminal_hersteld(t, 0)
+
+
+def test_escape_en_x():
+    # Escape with another key straight behind it, in one write: Escape.
+    with Tmux(100, 40) as t:
+        start(t)
+        t._tmux("send-keys", "-H", "1b", "78")
+        t.wacht_op_tekst("bedankt voor het meespelen")
+        terminal_hersteld(t, 0)
+
+
+def test_opties():
+    # Without a terminal: nothing touches one before the options are read.
+    def voer_uit(*argumenten):
+        return subprocess.run([spel(), *argumenten], stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                              timeout=10)
+    hulp = voer_uit("--help")
+    assert hulp.returncode == 0 and hulp.stdout.startswith("Gebruik: ventje") and hulp.stderr == "", hulp
+    versie = voer_uit("--version")
+    assert versie.returncode == 0 and re.fullmatch(r"ventje \d+\.\d+\.\d+\n", versie.stdout), versie
+    fout = voer_uit("--bestaat-niet")
+    assert fout.returncode == 2 and fout.stdout == "" and fout.stderr.count("\n") == 1, fout
+    assert "--bestaat-niet" in fout.stderr, fout
 
 
 if __name__ == "__main__":

@@ -29,18 +29,28 @@ def wacht_op(voorwaarde, seconden, wat, scherm):
 
 
 class Tmux:
-    def __init__(self, kolommen=100, rijen=40, omgeving=()):
+    def __init__(self, kolommen=100, rijen=40, omgeving=(), opdracht=None, opties=()):
+        """A shell in a fresh tmux server, or, with opdracht, that command
+        as the pane's own (run by sh -c, as a launcher would). opties are
+        tmux options (name, value) set before anything runs."""
         if not shutil.which("tmux"):
             print("tmux ontbreekt: overgeslagen")
             sys.exit(OVERSLAAN)
         self.socket = "ventje-" + uuid.uuid4().hex[:8]
         self.map = os.path.join("/tmp", self.socket)
         os.makedirs(self.map, exist_ok=True)
-        self._tmux("new-session", "-d", "-x", str(kolommen), "-y", str(rijen),
-                   "env", "-i", "PATH=" + os.environ.get("PATH", "/usr/bin:/bin"), "TERM=xterm-256color", "LANG=C.UTF-8",
-                   "HOME=" + self.map, "PS1=$ ", *omgeving, "bash", "--norc", "--noprofile")
+        # The server starts with a pane that waits; the options are set
+        # before the real pane replaces it.
+        self._tmux("new-session", "-d", "-x", str(kolommen), "-y", str(rijen), "sleep 3600")
         self._tmux("set-option", "-g", "status", "off")
-        self.wacht_op(lambda: "$" in self.tekst())
+        for naam, waarde in opties:
+            self._tmux("set-option", "-g", naam, waarde)
+        programma = ["sh", "-c", opdracht] if opdracht else ["bash", "--norc", "--noprofile"]
+        self._tmux("respawn-pane", "-k",
+                   "env", "-i", "PATH=" + os.environ.get("PATH", "/usr/bin:/bin"), "TERM=xterm-256color", "LANG=C.UTF-8",
+                   "HOME=" + self.map, "PS1=$ ", *omgeving, *programma)
+        if not opdracht:
+            self.wacht_op(lambda: "$" in self.tekst())
 
     def _tmux(self, *args):
         return subprocess.run(["tmux", "-L", self.socket] + list(args), check=True,
@@ -83,6 +93,10 @@ class Tmux:
 
     def cursor_zichtbaar(self):
         return self.info("#{cursor_flag}") == "1"
+
+    def bewaar_uitvoer(self, pad):
+        """From now on every byte the pane's program writes also goes to pad."""
+        self._tmux("pipe-pane", "-O", "cat > " + pad)
 
     def formaat(self, kolommen, rijen):
         self._tmux("resize-window", "-x", str(kolommen), "-y", str(rijen))
