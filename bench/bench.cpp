@@ -29,10 +29,11 @@ namespace {
 struct Bank {
     Veld legende{5, 3, 65, 8};
     Veld speelveld{10, 12, 60, 30};
-    Weergave weergave{100, 40};
+    Weergave weergave;
     std::string uit;
 
-    Bank() {
+    // In UTF-8, or in another locale's character set.
+    explicit Bank(const char* codeset = "UTF-8") : weergave(100, 40, Tekenset::voor(codeset)) {
         geheugenconsole() = GeheugenConsole();
         teken_openingsscherm(legende, speelveld);
     }
@@ -73,8 +74,8 @@ BENCHMARK(VolledigHertekenen);
 
 // One tick: the figure steps and the terminal is brought up to date. The
 // walk starts over (outside the timing) before it reaches a wall.
-void Tik(benchmark::State& state, int toets, Punt start, int stappen) {
-    Bank bank;
+void Tik(benchmark::State& state, int toets, Punt start, int stappen, const char* codeset = "UTF-8") {
+    Bank bank(codeset);
     Ventje ventje(bank.speelveld, GEEL, start);
     std::size_t bytes = 0, tikken = 0;
     auto opnieuw = [&] {
@@ -104,6 +105,11 @@ BENCHMARK_CAPTURE(Tik, rij_links, TOETS_LINKS, Punt(49, 1), 46);
 BENCHMARK_CAPTURE(Tik, kolom_neer, TOETS_NEER, Punt(1, 1), 14);
 BENCHMARK_CAPTURE(Tik, kolom_op, TOETS_OP, Punt(1, 17), 14);
 BENCHMARK_CAPTURE(Tik, stil, TOETS_SPATIE, Punt(5, 5), 1000000);
+// A terminal in the C locale: the figure is an ASCII look-alike.
+BENCHMARK_CAPTURE(Tik, C_rij_rechts, TOETS_RECHTS, Punt(1, 1), 46, "ANSI_X3.4-1968");
+BENCHMARK_CAPTURE(Tik, C_rij_links, TOETS_LINKS, Punt(49, 1), 46, "ANSI_X3.4-1968");
+BENCHMARK_CAPTURE(Tik, C_kolom_neer, TOETS_NEER, Punt(1, 1), 14, "ANSI_X3.4-1968");
+BENCHMARK_CAPTURE(Tik, C_kolom_op, TOETS_OP, Punt(1, 17), 14, "ANSI_X3.4-1968");
 
 // The tick in which the figure runs into the right wall and turns back.
 void TikBotsing(benchmark::State& state) {
@@ -138,18 +144,22 @@ void HeelSpel(benchmark::State& state) {
         Weergave weergave(100, 40);
         std::string uit;
         bytes = 0;
+        std::size_t volgende = 0;
         console.voor_wachten = [&] {
             uit.clear();
             weergave.teken(console.scherm, uit);
             bytes += uit.size();
+            // A key each pass, once the figure has blinked.
+            if (console.klok >= 600 && console.rij.empty() && volgende < std::size(script)) {
+                const int toets = script[volgende++];
+                if (toets)
+                    console.druk(toets);
+                else
+                    console.laat_los(TOETS_RECHTS);  // a pass without a key press
+            }
         };
-        for (int toets : script) {
-            if (toets)
-                console.druk(toets);
-            else
-                console.laat_los(TOETS_RECHTS);  // a pass without a key press
-        }
         speel(42);
+        console.voor_wachten = nullptr;
     }
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["passes"] = static_cast<double>(std::size(script) - 1);

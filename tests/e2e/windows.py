@@ -2,6 +2,7 @@
 Skipped (77) where the cross compiler or Wine is missing."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -70,7 +71,14 @@ def test_console_tests():
 def test_spel():
     wine_klaar()
     with wine_in_tmux(100, 40) as t:
-        t.typ_letterlijk(f"wine {os.path.join(BOUW, 'versie4.exe')}; echo EXIT=$?")
+        # The same options as on POSIX, answered before the console is touched.
+        exe = os.path.join(BOUW, 'versie4.exe')
+        t.typ_letterlijk(f"wine {exe} --version; echo VERSIE=$?; wine {exe} --ander 2>&1; echo ANDER=$?")
+        t.typ("Enter")
+        t.wacht_op_tekst("\nANDER=", seconden=120)
+        assert re.search(r"ventje \d+\.\d+\.\d+\s*\nVERSIE=0", t.tekst()), t.tekst()
+        assert "onbekende optie '--ander'" in t.tekst() and "ANDER=2" in t.tekst(), t.tekst()
+        t.typ_letterlijk(f"clear; wine {exe}; echo EXIT=$?")
         t.typ("Enter")
         t.wacht_op_tekst("stop het spel met escape", seconden=120)
         t.wacht_op(lambda: e2e.figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
