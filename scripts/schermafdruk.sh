@@ -5,6 +5,12 @@
 # For each it saves the opening screen and a game in progress:
 #   docs/licht-opening.png  docs/licht-spel.png
 #   docs/donker-opening.png docs/donker-spel.png
+# Then the conditions players bring, each a game in progress unless said:
+#   docs/locale-c.png       xterm and the game in the C locale
+#   docs/locale-latin1.png  in an ISO-8859-1 locale
+#   docs/zonder-alternatief-scherm.png  xterm without an alternate screen
+#                           (titeInhibit), after the game has ended
+#   docs/xterm-e-ctrl-z.png the game as xterm's own command, after Ctrl+Z
 #
 # Usage: scripts/schermafdruk.sh [VERSIE4]   (default build/versie4)
 # Needs Debian's xvfb, xterm, xdotool, imagemagick and fonts-dejavu-core;
@@ -79,6 +85,77 @@ thema() {
   wait "$term" || true
 }
 
+# Starts xterm (options in the array xterm_opties, then the command) and
+# waits until the game plays in it.
+begin() {
+  xterm -T ventje -fa "DejaVu Sans Mono" -fs 11 -geometry 100x40 "${xterm_opties[@]}" -e "$@" &
+  term=$!
+  wacht_op xdotool search --name "^ventje$" >/dev/null
+  venster=$(xdotool search --name '^ventje$' | head -1)
+  wacht_op rauw
+  wacht_op stil
+  xdotool windowfocus --sync "$venster" 2>/dev/null || true
+}
+
+wandel() {
+  xdotool key --window "$venster" Right
+  sleep 1.5
+  xdotool key --window "$venster" Down
+  sleep 0.5
+}
+
 thema licht
 thema donker -bg '#1e1e2e' -fg '#cdd6f4'
+
+# The C locale, and ISO-8859-1 (made with localedef where the system has none).
+for geval in c latin1; do
+  if [ $geval = c ]; then
+    omgeving=(LC_ALL=C)
+  else
+    locpath=$(mktemp -d)
+    trap 'kill $xvfb 2>/dev/null || true; rm -rf "$locpath"' EXIT
+    localedef -i nl_NL -f ISO-8859-1 "$locpath/nl_NL.ISO-8859-1" 2>/dev/null || true
+    omgeving=(LOCPATH="$locpath" LC_ALL=nl_NL.ISO-8859-1)
+  fi
+  xterm_opties=()
+  env "${omgeving[@]}" xterm -T ventje -fa "DejaVu Sans Mono" -fs 11 -geometry 100x40 -e "$spel" &
+  term=$!
+  wacht_op xdotool search --name "^ventje$" >/dev/null
+  venster=$(xdotool search --name '^ventje$' | head -1)
+  wacht_op rauw
+  wacht_op stil
+  xdotool windowfocus --sync "$venster" 2>/dev/null || true
+  wandel
+  xdotool key --window "$venster" space
+  wacht_op stil
+  import -window "$venster" "$uit/locale-$geval.png"
+  xdotool key --window "$venster" Escape
+  wait "$term" || true
+done
+
+# No alternate screen: what stays after the game, with the shell's prompt.
+xterm_opties=(-xrm 'XTerm*titeInhibit: true')
+begin bash --norc --noprofile -c "echo van de shell; $spel; PS1='$ ' exec bash --norc --noprofile"
+wandel
+xdotool key --window "$venster" Escape
+sleep 3
+wacht_op stil
+import -window "$venster" "$uit/zonder-alternatief-scherm.png"
+kill "$term" 2>/dev/null || true
+wait "$term" 2>/dev/null || true
+
+# The game as xterm's own command: Ctrl+Z cannot stop it, so it plays on.
+xterm_opties=()
+begin "$spel"
+xdotool key --window "$venster" Right
+sleep 1
+xdotool key --window "$venster" ctrl+z
+sleep 0.3
+xdotool key --window "$venster" Down
+sleep 1
+xdotool key --window "$venster" space
+wacht_op stil
+import -window "$venster" "$uit/xterm-e-ctrl-z.png"
+xdotool key --window "$venster" Escape
+wait "$term" || true
 echo "opgeslagen in $uit/"
