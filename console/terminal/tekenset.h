@@ -35,6 +35,6 @@ public:
     bool utf8() const { return utf8_; }
 
 private:
-    Glyph glyphs_[256];
+    Glyph glyphs_[256] = {};
     bool utf8_ = true;
 };
