@@ -11,11 +11,12 @@ function(voer_uit)
   execute_process(COMMAND ${ARGV} WORKING_DIRECTORY ${BRON} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-# Configures and builds a preset; CPack then makes its package, which its
+# Configures and builds a preset (its build preset carries its
+# environment); CPack then makes its package, which its
 # post-build script copies into the gathering folder (cmake/verzamel.cmake).
 function(pakket preset)
   voer_uit(${CMAKE_COMMAND} --preset ${preset})
-  voer_uit(${CMAKE_COMMAND} --build ${BRON}/build-package/${preset} --target all)
+  voer_uit(${CMAKE_COMMAND} --build --preset ${preset})
   voer_uit(${CMAKE_CPACK_COMMAND} --config ${BRON}/build-package/${preset}/CPackConfig.cmake)
 endfunction()
 
@@ -41,7 +42,7 @@ endif()
 find_program(EMCC emcc)
 if(EMCC)
   voer_uit(${CMAKE_COMMAND} --preset package-web)
-  voer_uit(${CMAKE_COMMAND} --build ${BRON}/build-package/package-web --target versie4)
+  voer_uit(${CMAKE_COMMAND} --build --preset package-web)
   set(naam ventje-${VERSIE}-web)
   file(REMOVE_RECURSE ${UIT}/${naam})
   file(COPY ${BRON}/build-package/package-web/pagina/ DESTINATION ${UIT}/${naam})

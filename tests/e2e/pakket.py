@@ -142,9 +142,10 @@ def test_arm64():
     assert voer_uit("dpkg-deb", "-f", deb, "Architecture").stdout.strip() == "arm64"
     # Computed from the arm64 libraries: the same packages as on amd64,
     # never the cross compiler's own.
-    afhankelijk = voer_uit("dpkg-deb", "-f", deb, "Depends").stdout
-    namen = {re.split(r"[ :(]", d.strip())[0] for d in afhankelijk.split(",")}
-    assert namen == {"libc6", "libstdc++6"}, afhankelijk
+    def namen(deb):
+        afhankelijk = voer_uit("dpkg-deb", "-f", deb, "Depends").stdout
+        return {re.split(r"[ (]", d.strip())[0] for d in afhankelijk.split(",")}
+    assert namen(deb) == namen(pakket(f"ventje_{versie()}_amd64.deb")), namen(deb)
 
     with tempfile.TemporaryDirectory() as wortel:
         voer_uit("dpkg-deb", "-x", deb, wortel)
