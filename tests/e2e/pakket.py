@@ -110,8 +110,9 @@ def qemu():
 
 def test_bouw():
     vereist("cpack", "dpkg-deb", "dpkg-shlibdeps")
-    for oud in glob.glob(os.path.join(PAKKETTEN, "*")):
-        os.remove(oud)
+    # Only what this run makes: a package of an older version would stay
+    # beside it, in SHA256SUMS too.
+    shutil.rmtree(PAKKETTEN, ignore_errors=True)
     subprocess.run(["cmake", "--workflow", "--preset", "package"], cwd=BRON, check=True)
 
 
@@ -218,7 +219,10 @@ def test_zip():
         if not shutil.which("wine"):
             print("wine ontbreekt: de zip is nagekeken, ventje.exe niet gestart")
             return
-        omgeving = ("WINEPREFIX=" + os.path.join(BRON, "build-windows", "wine"), "WINEDEBUG=-all")
+        # The Wine prefix of the Windows build's tests, made once.
+        prefix = os.path.join(BRON, "build-windows", "wine")
+        os.makedirs(os.path.dirname(prefix), exist_ok=True)
+        omgeving = ("WINEPREFIX=" + prefix, "WINEDEBUG=-all")
         with Tmux(100, 40, omgeving) as t:
             t.typ_letterlijk(f"wine {exe}; echo EXIT=$?")
             t.typ("Enter")
