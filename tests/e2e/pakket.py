@@ -72,13 +72,18 @@ def menu_en_softwarecentrum(prefix):
     velden = dict(r.split("=", 1) for r in open(entry).read().splitlines() if "=" in r)
     assert velden["Terminal"] == "true" and velden["Categories"] == "Game;ArcadeGame;", velden
     assert all(k in velden for k in ("Name", "Comment", "Keywords", "Comment[nl]", "Keywords[nl]")), velden
-    # The icon the entry names, in every size.
-    for pictogram in PICTOGRAMMEN:
+    # The icon the entry names, in every size; the PNGs are rendered where
+    # rsvg-convert is installed.
+    pictogrammen = PICTOGRAMMEN if shutil.which("rsvg-convert") else PICTOGRAMMEN[:1]
+    if pictogrammen != PICTOGRAMMEN:
+        print("WAARSCHUWING: rsvg-convert ontbreekt: alleen het schaalbare pictogram nagekeken")
+    for pictogram in pictogrammen:
         pad = os.path.join(prefix, "share/icons/hicolor", pictogram.replace("ventje", velden["Icon"]))
         assert os.path.getsize(pad) > 0, pad
-    for maat in (48, 256):
-        png = open(os.path.join(prefix, f"share/icons/hicolor/{maat}x{maat}/apps/ventje.png"), "rb").read(24)
-        assert png[:8] == b"\x89PNG\r\n\x1a\n" and int.from_bytes(png[16:20], "big") == maat, maat
+        if pad.endswith(".png"):
+            png = open(pad, "rb").read(24)
+            maat = int(pictogram.split("x")[0])
+            assert png[:8] == b"\x89PNG\r\n\x1a\n" and int.from_bytes(png[16:20], "big") == maat, pad
 
     metainfo = os.path.join(prefix, METAINFO)
     uit = subprocess.run(["appstreamcli", "validate", "--no-net", "--no-color", metainfo], capture_output=True, text=True)
