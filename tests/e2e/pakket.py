@@ -71,7 +71,7 @@ def menu_en_softwarecentrum(prefix):
     assert uit.returncode == 0 and not uit.stdout.strip(), uit.stdout + uit.stderr
     velden = dict(r.split("=", 1) for r in open(entry).read().splitlines() if "=" in r)
     assert velden["Terminal"] == "true" and velden["Categories"] == "Game;ArcadeGame;", velden
-    assert all(k in velden for k in ("Name", "Comment", "Keywords", "Comment[nl]", "Keywords[nl]")), velden
+    assert all(k in velden for k in ("Name", "Comment", "Keywords", "Name[nl]", "Comment[nl]", "Keywords[nl]")), velden
     # The icon the entry names, in every size; the PNGs are rendered where
     # rsvg-convert is installed.
     pictogrammen = PICTOGRAMMEN if shutil.which("rsvg-convert") else PICTOGRAMMEN[:1]
