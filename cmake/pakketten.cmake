@@ -1,34 +1,56 @@
-# The packages that need another toolchain, built into one folder beside the
-# Debian package: the Windows zip (mingw-w64) and the web page as a zip
-# (emscripten), each where its tools are installed.
+# The packages of the other builds of the game, gathered into one folder
+# beside the Debian package: the arm64 .deb and the tarballs for any Linux
+# (x86_64 and aarch64), the Windows zip (mingw-w64) and the web page as a
+# zip (emscripten), each where its tools are installed. Every build is a
+# configure preset, built in build-package/<preset>.
 #   cmake -DBRON=<source> -DUIT=<folder> -DVERSIE=<version> -P cmake/pakketten.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
 
 function(voer_uit)
   execute_process(COMMAND ${ARGV} WORKING_DIRECTORY ${BRON} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
+# Configures and builds a preset (its build preset carries its
+# environment); CPack then makes its package, which its
+# post-build script copies into the gathering folder (cmake/verzamel.cmake).
+function(pakket preset)
+  voer_uit(${CMAKE_COMMAND} --preset ${preset})
+  voer_uit(${CMAKE_COMMAND} --build --preset ${preset})
+  voer_uit(${CMAKE_CPACK_COMMAND} --config ${BRON}/build-package/${preset}/CPackConfig.cmake)
+endfunction()
+
 file(MAKE_DIRECTORY ${UIT})
+
+pakket(package-portable)
+
+find_program(AARCH64 aarch64-linux-gnu-g++)
+if(AARCH64)
+  pakket(package-arm64)
+  pakket(package-portable-arm64)
+else()
+  message(WARNING "aarch64-linux-gnu-g++ ontbreekt: geen pakketten voor arm64")
+endif()
 
 find_program(MINGW x86_64-w64-mingw32-g++-posix)
 if(MINGW)
-  voer_uit(${CMAKE_COMMAND} --preset windows)
-  voer_uit(${CMAKE_COMMAND} --build --preset windows --target ventje)
-  voer_uit(${CMAKE_CPACK_COMMAND} --config ${BRON}/build-windows/CPackConfig.cmake -B ${UIT})
+  pakket(package-windows)
 else()
   message(WARNING "x86_64-w64-mingw32-g++-posix ontbreekt: geen zip voor Windows")
 endif()
 
 find_program(EMCC emcc)
 if(EMCC)
-  voer_uit(${CMAKE_COMMAND} --preset web)
-  voer_uit(${CMAKE_COMMAND} --build --preset web --target versie4)
+  voer_uit(${CMAKE_COMMAND} --preset package-web)
+  voer_uit(${CMAKE_COMMAND} --build --preset package-web)
   set(naam ventje-${VERSIE}-web)
   file(REMOVE_RECURSE ${UIT}/${naam})
-  file(COPY ${BRON}/build-web/pagina/ DESTINATION ${UIT}/${naam})
+  file(COPY ${BRON}/build-package/package-web/pagina/ DESTINATION ${UIT}/${naam})
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${naam}.zip --format=zip ${naam}
                   WORKING_DIRECTORY ${UIT} COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE_RECURSE ${UIT}/${naam})
 else()
   message(WARNING "emcc ontbreekt: geen webpagina")
 endif()
-file(REMOVE_RECURSE ${UIT}/_CPack_Packages)
+
+schrijf_sha256sums(${UIT})
