@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 
 #include "console.h"
@@ -381,6 +383,20 @@ TEST_F(Tikbudget, RechteWandelingBlijftBinnenHetBudget) {
     EXPECT_LE(wandel(0, 40), 6.0);
 }
 
+// Whether this system's iconv converts to a set: an emulated machine's
+// sysroot may come without the conversion modules (a real one has them).
+bool iconv_kent(const char* codeset) {
+    const std::string naam = codeset;
+    if (naam.rfind("ISO-8859", 0) != 0 && naam != "KOI8-R" && naam != "CP1252") return true;
+    const iconv_t i = iconv_open(codeset, "UTF-8");
+    if (i == reinterpret_cast<iconv_t>(-1)) {
+        std::cout << "iconv kent " << codeset << " hier niet: overgeslagen\n";
+        return false;
+    }
+    iconv_close(i);
+    return true;
+}
+
 // Each byte as a terminal in each locale's character set must get it.
 TEST(Tekenset, PerTekenset) {
     const auto ELK = Tekenset::ELK, ASCII = Tekenset::ASCII, LIJNEN = Tekenset::LIJNEN;
@@ -403,6 +419,7 @@ TEST(Tekenset, PerTekenset) {
         {"een-set-die-niemand-kent", '\x82', "e", ASCII}, {"", BLOK3, "a", LIJNEN},
     };
     for (const auto& g : gevallen) {
+        if (!iconv_kent(g.codeset)) continue;
         const Tekenset set = Tekenset::voor(g.codeset);
         const Tekenset::Glyph& glyph = set.glyph(static_cast<unsigned char>(g.byte));
         EXPECT_EQ(glyph.tekst(), g.bytes) << g.codeset << " " << int(static_cast<unsigned char>(g.byte));
@@ -411,6 +428,7 @@ TEST(Tekenset, PerTekenset) {
     // Outside UTF-8 every glyph is one printable byte: never a control
     // byte, C1 (0x80-0x9F) included.
     for (const char* codeset : {"ANSI_X3.4-1968", "ISO-8859-1", "ISO-8859-15", "KOI8-R", "CP1252"}) {
+        if (!iconv_kent(codeset)) continue;
         const Tekenset set = Tekenset::voor(codeset);
         EXPECT_FALSE(set.utf8());
         for (int b = 0; b < 256; ++b) {
