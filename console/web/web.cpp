@@ -13,6 +13,15 @@
 #include "invoerrij.h"
 #include "webtoetsen.h"
 
+// The clock and the rests of klok.js: time the page was shown, in ms; a
+// rest of ms of it that hands control back to the browser, which a key
+// ends early with tot_toets; and the news that a key was queued.
+extern "C" {
+double ventje_klok();
+void ventje_rust(int ms, int tot_toets);
+void ventje_toets_gekomen();
+}
+
 namespace {
 
 // The page's side. The cells come as pairs: the cell's index in the shown
@@ -24,20 +33,13 @@ EM_JS(void, toon_op_pagina, (const std::uint32_t* cellen, int aantal, int kolomm
                     cursor_zichtbaar);
 });
 
-// The clock and the rests of klok.js: time the page was shown, in ms, and
-// a rest of ms of it that hands control back to the browser; tot_toets
-// lets a key end the rest early.
-EM_JS(double, pagina_klok, (), { return ventjeKlok.nu(); });
-EM_ASYNC_JS(void, pagina_rust, (int ms, int tot_toets), { await ventjeKlok.rust(ms, tot_toets); });
-EM_JS(void, pagina_toets, (), { ventjeKlok.toets(); });
-
 // The key the page hands over: its KeyboardEvent.code and .key, written
 // here by the page before it calls ventje_toets.
 char toetsnaam[2][32];
 
 }  // namespace
 
-int WebConsole::klok() const { return static_cast<int>(pagina_klok()); }
+int WebConsole::klok() const { return static_cast<int>(ventje_klok()); }
 
 bool WebConsole::kijk(Invoerrecord& record, int& aantal) {
     teken();
@@ -53,17 +55,17 @@ bool WebConsole::lees(Invoerrecord& record, int& aantal) {
 // A key queued by the page ends the rest.
 void WebConsole::wacht_op_invoer(int ms) {
     teken();
-    if (rij.empty()) pagina_rust(std::max(ms, 0), 1);
+    if (rij.empty()) ventje_rust(std::max(ms, 0), 1);
 }
 
 void WebConsole::slaap(int ms) {
     teken();
-    pagina_rust(std::max(ms, 0), 0);
+    ventje_rust(std::max(ms, 0), 0);
 }
 
 void WebConsole::zet_in_rij(const Invoerrecord& record) {
     if (rij.size() < MAX_WACHTEND) rij.push_back(record);
-    pagina_toets();
+    ventje_toets_gekomen();
 }
 
 // Sends the page the cells that changed since the last frame. It shows the
