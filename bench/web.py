@@ -36,29 +36,39 @@ def meet(b, doe):
 LIGHTHOUSE = os.path.join(web.BRON, "node_modules", ".bin", "lighthouse")
 
 
-def lighthouse():
-    """Lighthouse's mobile run of the page, served gzipped, in the same
-    Chromium with the same flags as the tests."""
+def lighthouse_keer(profiel):
+    """One Lighthouse run, mobile, of the page served gzipped, in the same
+    Chromium with the same flags as the tests: its report."""
+    uit = os.path.join(profiel, "verslag.json")
+    vlaggen = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--user-data-dir=" + tempfile.mkdtemp(dir=profiel)]
+    with web.Server(web.PAGINA, met_gzip=True) as server:
+        subprocess.run([LIGHTHOUSE, server.adres, "--quiet", "--output=json", "--output-path=" + uit,
+                        "--chrome-flags=" + " ".join(vlaggen)],
+                       env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"), check=True, timeout=600)
+    with open(uit) as f:
+        return json.load(f)
+
+
+def lighthouse(keren=3):
+    """Lighthouse's figures, the median of a few runs: its timings vary
+    with what else the machine is doing, as Lighthouse's own advice says."""
     if not os.path.exists(LIGHTHOUSE):
         print(f"{LIGHTHOUSE} is missing (npm ci): no Lighthouse figures")
         return
     profiel = tempfile.mkdtemp(prefix="ventje-lighthouse-")
-    uit = os.path.join(profiel, "verslag.json")
-    vlaggen = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-               "--disable-background-networking", "--disable-component-update", "--disable-sync",
-               "--user-data-dir=" + os.path.join(profiel, "chromium")]
     try:
-        with web.Server(web.PAGINA, met_gzip=True) as server:
-            subprocess.run([LIGHTHOUSE, server.adres, "--quiet", "--output=json", "--output-path=" + uit,
-                            "--chrome-flags=" + " ".join(vlaggen)],
-                           env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"), check=True, timeout=600)
-        with open(uit) as f:
-            verslag = json.load(f)
+        verslagen = [lighthouse_keer(profiel) for _ in range(keren)]
     finally:
         shutil.rmtree(profiel, ignore_errors=True)
+    verslagen.sort(key=lambda v: v["categories"]["performance"]["score"])
+    verslag = verslagen[len(verslagen) // 2]
     audits = verslag["audits"]
     score = {k: round(c["score"] * 100) for k, c in verslag["categories"].items()}
-    print(f"Lighthouse {verslag['lighthouseVersion']}, mobile: performance {score['performance']} (target >= 95), "
+    alle = ", ".join(str(round(v["categories"]["performance"]["score"] * 100)) for v in verslagen)
+    print(f"Lighthouse {verslag['lighthouseVersion']}, mobile, median of {keren} runs: "
+          f"performance {score['performance']} (runs: {alle}; target >= 95), "
           f"accessibility {score['accessibility']} (100), best practices {score['best-practices']} "
           f"(100 but for legible text), SEO {score['seo']} (100)")
     print(f"  layout shift {audits['cumulative-layout-shift']['numericValue']:.3f} (target <= 0.02), "
