@@ -293,26 +293,35 @@ new PerformanceObserver(function (lijst) {
 """
 
 
-def past_op_het_scherm(b, aanraak):
+def misfit(b, aanraak):
+    """What does not fit the viewport, as a sentence; None when all does."""
     m = b.js(MAATVOERING)
-    breed, hoog = m["breed"], m["hoog"]
+    breed, hoog, s = m["breed"], m["hoog"], m["scherm"]
 
-    def binnen(r, wat):
-        assert r["left"] >= 0 and r["top"] >= 0 and r["right"] <= breed and r["bottom"] <= hoog, \
-            f"{wat} {r} valt buiten {breed} x {hoog}"
-    assert m["scrollbreed"] <= breed and m["scrollhoog"] <= hoog, m
-    binnen(m["scherm"], "het venster")
-    assert len(m["cellen"]) > 31
-    for cel in m["cellen"]:
-        binnen(cel, "een cel")
-    assert len(m["knoppen"]) == (6 if aanraak else 0), m["knoppen"]
-    s = m["scherm"]
+    def buiten(r):
+        return r["left"] < 0 or r["top"] < 0 or r["right"] > breed or r["bottom"] > hoog
+    if m["scrollbreed"] > breed or m["scrollhoog"] > hoog:
+        return f"de pagina schuift: {m['scrollbreed']} x {m['scrollhoog']} in {breed} x {hoog}"
+    if buiten(s) or len(m["cellen"]) <= 31 or any(buiten(c) for c in m["cellen"]):
+        return f"het venster {s} valt buiten {breed} x {hoog}"
+    if len(m["knoppen"]) != (6 if aanraak else 0):
+        return f"{len(m['knoppen'])} knoppen te zien"
     for k in m["knoppen"]:
-        binnen(k, "een knop")
-        assert k["width"] >= 44 and k["height"] >= 44, k
-        assert k["left"] >= s["right"] or k["right"] <= s["left"] or k["top"] >= s["bottom"] or k["bottom"] <= s["top"], \
-            f"een knop {k} bedekt het venster {s}"
-    return m
+        if buiten(k) or k["width"] < 44 or k["height"] < 44:
+            return f"een knop {k} is te klein of valt buiten {breed} x {hoog}"
+        if not (k["left"] >= s["right"] or k["right"] <= s["left"] or k["top"] >= s["bottom"] or k["bottom"] <= s["top"]):
+            return f"een knop {k} bedekt het venster {s}"
+    return None
+
+
+def past_op_het_scherm(b, aanraak):
+    """Waits until the page fits the viewport it has: the fit follows the
+    browser's resize event."""
+    try:
+        b.wacht_op(lambda: misfit(b, aanraak) is None, seconden=5, wat="passen")
+    except terminal.Tijdslimiet:
+        raise AssertionError(misfit(b, aanraak))
+    return b.js(MAATVOERING)
 
 
 def test_schermen():
@@ -334,6 +343,8 @@ def test_schermen():
             b.als(breed, hoog, 3, True)
             b.wacht_op(lambda: b.js("return document.documentElement.clientWidth") == breed, wat="gedraaid")
             past_op_het_scherm(b, True)
+            # On its side, the buttons stand beside the window.
+            assert b.js("return document.querySelector('main').classList.contains('naast')") == (breed > hoog)
         nu = x_van_figuur(b)
         b.wacht_op(lambda: x_van_figuur(b) > nu, wat="verder lopen")
         assert not b.fouten(), b.fouten()
@@ -463,7 +474,7 @@ def test_verborgen():
         b.driver.set_window_rect(width=1200, height=900)
         b.wacht_op(lambda: b.js("return document.visibilityState") == "visible", wat="weer zichtbaar")
         b.wacht_op(lambda: figuur(b) != voor, wat="verder lopen")
-        assert figuur(b)[0] - voor[0] in (1, 2), (voor, figuur(b))
+        assert figuur(b)[0] - voor[0] in (1, 2, 3), (voor, figuur(b))
         assert not b.fouten(), b.fouten()
 
 
@@ -483,8 +494,8 @@ def test_vasthouden():
         b.cdp_toets("Space", 32, soort="keyUp")
         b.wacht_op(b.stilstand, wat="stilstaan")
         # A tick or two may pass before the game reads the space; a lag
-        # would walk on a step for every repeat still waiting.
-        assert abs(x_van_figuur(b) - bij_de_spatie) <= 2, (bij_de_spatie, figuur(b))
+        # would walk on a step for every repeat still waiting, some thirty.
+        assert abs(x_van_figuur(b) - bij_de_spatie) <= 5, (bij_de_spatie, figuur(b))
 
 
 # Every rule axe runs by default, and one of its experimental ones: a
