@@ -1,10 +1,16 @@
-"""Figures for the page in headless Chromium: its weight, the time from
+"""Figures for the page in headless Chromium: its weight, Lighthouse's
+judgement of it on a phone (served gzipped, as any host does), the time from
 navigation to the opening screen, the main thread's time per tick while the
-figure walks, and how busy the main thread is while it stands still.
-Usage: /usr/bin/python3 bench/web.py build-web   (after cmake --workflow --preset web)"""
+figure walks, beside a text-only page in the same run, and how busy the main
+thread is while it stands still.
+Usage: /usr/bin/python3 bench/web.py build-web   (after cmake --workflow --preset web
+and npm ci, which installs Lighthouse)"""
 
 import gzip
+import json
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -27,10 +33,61 @@ def meet(b, doe):
     return taakduur(b) - taak, time.monotonic() - begin
 
 
+LIGHTHOUSE = os.path.join(web.BRON, "node_modules", ".bin", "lighthouse")
+
+
+def lighthouse_keer(profiel):
+    """One Lighthouse run, mobile, of the page served gzipped, in the same
+    Chromium with the same flags as the tests: its report."""
+    uit = os.path.join(profiel, "verslag.json")
+    vlaggen = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--user-data-dir=" + tempfile.mkdtemp(dir=profiel)]
+    with web.Server(web.PAGINA, met_gzip=True) as server:
+        subprocess.run([LIGHTHOUSE, server.adres, "--quiet", "--output=json", "--output-path=" + uit,
+                        "--chrome-flags=" + " ".join(vlaggen)],
+                       env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"), check=True, timeout=600)
+    with open(uit) as f:
+        return json.load(f)
+
+
+def lighthouse(keren=3):
+    """Lighthouse's figures, the median of a few runs: its timings vary
+    with what else the machine is doing, as Lighthouse's own advice says."""
+    if not os.path.exists(LIGHTHOUSE):
+        print(f"{LIGHTHOUSE} is missing (npm ci): no Lighthouse figures")
+        return
+    profiel = tempfile.mkdtemp(prefix="ventje-lighthouse-")
+    try:
+        verslagen = [lighthouse_keer(profiel) for _ in range(keren)]
+    finally:
+        shutil.rmtree(profiel, ignore_errors=True)
+    verslagen.sort(key=lambda v: v["categories"]["performance"]["score"])
+    verslag = verslagen[len(verslagen) // 2]
+    audits = verslag["audits"]
+    score = {k: round(c["score"] * 100) for k, c in verslag["categories"].items()}
+    alle = ", ".join(str(round(v["categories"]["performance"]["score"] * 100)) for v in verslagen)
+    print(f"Lighthouse {verslag['lighthouseVersion']}, mobile, median of {keren} runs: "
+          f"performance {score['performance']} (runs: {alle}; target >= 95), "
+          f"accessibility {score['accessibility']} (100), best practices {score['best-practices']} "
+          f"(100 but for legible text), SEO {score['seo']} (100)")
+    print(f"  layout shift {audits['cumulative-layout-shift']['numericValue']:.3f} (target <= 0.02), "
+          f"first paint {audits['first-contentful-paint']['displayValue']}, "
+          f"largest paint {audits['largest-contentful-paint']['displayValue']}, "
+          f"blocking {audits['total-blocking-time']['displayValue']}, "
+          f"bytes transferred {audits['total-byte-weight']['numericValue']:,.0f}")
+    for categorie, c in verslag["categories"].items():
+        for ref in c["auditRefs"]:
+            audit = audits[ref["id"]]
+            if ref["weight"] > 0 and audit["score"] is not None and audit["score"] < 1:
+                print(f"  below full marks in {categorie}: {ref['id']} {audit['score']} {audit.get('displayValue', '')}")
+
+
 def main():
     gewicht = {f: len(gzip.compress(open(os.path.join(web.PAGINA, f), "rb").read(), 9))
                for f in ("index.html", "ventje.js")}
-    print(f"page weight, gzip -9: {sum(gewicht.values()):,} bytes ({gewicht})")
+    print(f"page weight, gzip -9: {sum(gewicht.values()):,} bytes ({gewicht}; target <= 80 KB)")
+    lighthouse()
     with web.Server(web.PAGINA) as server, web.Browser() as b:
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": web.METER})
         b.driver.execute_cdp_cmd("Performance.enable", {})
@@ -46,8 +103,8 @@ def main():
         b.toets(Keys.ARROW_RIGHT)
         time.sleep(0.5)
         taak, duur = meet(b, lambda: time.sleep(4))
-        print(f"walking: {taak * 1000:.1f} ms of main thread over {duur:.1f} s, "
-              f"{taak * 1000 / (duur * 10):.3f} ms per tick")
+        per_tick = taak * 1000 / (duur * 10)
+        print(f"walking: {taak * 1000:.1f} ms of main thread over {duur:.1f} s, {per_tick:.3f} ms per tick")
 
         def wandel():
             for pijl in (Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_LEFT) * 2:
@@ -74,8 +131,9 @@ def main():
             b.driver.get(server.adres)
             time.sleep(1)
             taak, duur = meet(b, lambda: time.sleep(4))
-            print(f"for comparison, a page that changes one text every 100 ms: "
-                  f"{taak * 1000 / (duur * 10):.3f} ms per change")
+            per_wijziging = taak * 1000 / (duur * 10)
+            print(f"for comparison, a page that changes one text every 100 ms: {per_wijziging:.3f} ms per change")
+    print(f"a tick walking costs {per_tick / per_wijziging:.2f} times the text-only page's change")
 
 
 if __name__ == "__main__":

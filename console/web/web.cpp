@@ -13,6 +13,15 @@
 #include "invoerrij.h"
 #include "webtoetsen.h"
 
+// The clock and the rests of klok.js: time the page was shown, in ms; a
+// rest of ms of it that hands control back to the browser, which a key
+// ends early with tot_toets; and the news that a key was queued.
+extern "C" {
+double ventje_klok();
+void ventje_rust(int ms, int tot_toets);
+void ventje_toets_gekomen();
+}
+
 namespace {
 
 // The page's side. The cells come as pairs: the cell's index in the shown
@@ -24,19 +33,13 @@ EM_JS(void, toon_op_pagina, (const std::uint32_t* cellen, int aantal, int kolomm
                     cursor_zichtbaar);
 });
 
-// The smallest window a console shows.
-const int MIN_KOLOMMEN = 80;
-const int MIN_RIJEN = 25;
-
 // The key the page hands over: its KeyboardEvent.code and .key, written
 // here by the page before it calls ventje_toets.
 char toetsnaam[2][32];
 
 }  // namespace
 
-WebConsole::WebConsole() : begin_(emscripten_get_now()) {}
-
-int WebConsole::klok() const { return static_cast<int>(emscripten_get_now() - begin_); }
+int WebConsole::klok() const { return static_cast<int>(ventje_klok()); }
 
 bool WebConsole::kijk(Invoerrecord& record, int& aantal) {
     teken();
@@ -49,29 +52,30 @@ bool WebConsole::lees(Invoerrecord& record, int& aantal) {
     return true;
 }
 
-// The page cannot wake a sleep early; short naps keep a key's wait short.
+// A key queued by the page ends the rest.
 void WebConsole::wacht_op_invoer(int ms) {
     teken();
-    const int eind = klok() + ms;
-    for (int nu = klok(); rij.empty() && nu < eind; nu = klok()) emscripten_sleep(std::min(eind - nu, 10));
+    if (rij.empty()) ventje_rust(std::max(ms, 0), 1);
 }
 
 void WebConsole::slaap(int ms) {
     teken();
-    emscripten_sleep(std::max(ms, 0));
+    ventje_rust(std::max(ms, 0), 0);
 }
 
 void WebConsole::zet_in_rij(const Invoerrecord& record) {
     if (rij.size() < MAX_WACHTEND) rij.push_back(record);
+    ventje_toets_gekomen();
 }
 
 // Sends the page the cells that changed since the last frame. It shows the
-// part of the buffer that holds something, at least a classic 80 x 25.
+// part of the buffer the program has drawn (and the cursor), so that the
+// cells are as large as the page allows.
 void WebConsole::teken() {
     if (scherm.versie == getekende_versie_) return;
     getekende_versie_ = scherm.versie;
-    int kolommen = std::max(MIN_KOLOMMEN, scherm.inhoud_breedte());
-    int rijen = std::max(MIN_RIJEN, scherm.inhoud_hoogte());
+    int kolommen = std::max(1, scherm.inhoud_breedte());
+    int rijen = std::max(1, scherm.inhoud_hoogte());
     if (scherm.cursor_zichtbaar()) {
         kolommen = std::max(kolommen, scherm.cursor_x() + 1);
         rijen = std::max(rijen, scherm.cursor_y() + 1);

@@ -2,7 +2,8 @@
 
 // The console in a web page: the screen buffer lives in memory and answers
 // every read-back, the page shows it as text, and the page's key events
-// come in as the console's key events, releases included.
+// come in as the console's key events, releases included. Its clock counts
+// only the time the page is shown (klok.js).
 
 #include <deque>
 #include <vector>
@@ -15,8 +16,6 @@ public:
     // A flood of key events beyond this many is dropped: nobody plays
     // that far ahead.
     static constexpr std::size_t MAX_WACHTEND = 256;
-
-    WebConsole();
 
     bool kijk(Invoerrecord& record, int& aantal) override;
     bool lees(Invoerrecord& record, int& aantal) override;
@@ -32,7 +31,6 @@ public:
 private:
     void teken();
 
-    double begin_;
     std::vector<Cel> getoond_;            // what the page shows, row by row
     int kolommen_ = 0, rijen_ = 0;        // the part of the buffer it shows
     std::vector<std::uint32_t> wijzigingen_;

@@ -1,0 +1,22 @@
+# The page around a program on the browser console: the folder MAP holds
+# index.html and ventje.js, the program's WebAssembly packed inside it.
+find_program(VENTJE_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+
+function(ventje_pagina doel map)
+  # Linked beside the page, then packed into it.
+  set(bouw ${CMAKE_CURRENT_BINARY_DIR}/${doel}-wasm)
+  set_target_properties(${doel} PROPERTIES OUTPUT_NAME ventje RUNTIME_OUTPUT_DIRECTORY ${bouw})
+  # Smallest first: -Oz; the library's and libc's functions never wait, so
+  # Asyncify leaves them as they are (nooit_wachtend.txt) and instruments
+  # the program's own code only; no file system, a small malloc.
+  target_link_options(${doel} PRIVATE -Oz -sMODULARIZE=1 -sEXPORT_NAME=maakVentje -sFILESYSTEM=0
+                      -sMALLOC=emmalloc -sASYNCIFY_REMOVE=@${PROJECT_SOURCE_DIR}/console/web/nooit_wachtend.txt
+                      --pre-js=${PROJECT_SOURCE_DIR}/console/web/laden.js)
+  set_property(TARGET ${doel} APPEND PROPERTY LINK_DEPENDS
+               ${PROJECT_SOURCE_DIR}/console/web/laden.js ${PROJECT_SOURCE_DIR}/console/web/nooit_wachtend.txt)
+  add_custom_command(TARGET ${doel} POST_BUILD
+    COMMAND ${VENTJE_PYTHON3} ${PROJECT_SOURCE_DIR}/console/web/inpakken.py
+            ${bouw}/ventje.js ${bouw}/ventje.wasm ${map}/ventje.js
+    VERBATIM)
+  configure_file(${PROJECT_SOURCE_DIR}/console/web/index.html ${map}/index.html COPYONLY)
+endfunction()
