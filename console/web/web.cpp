@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "cp850.h"
 #include "invoerrij.h"
@@ -39,7 +40,11 @@ char toetsnaam[2][32];
 
 }  // namespace
 
-int WebConsole::klok() const { return static_cast<int>(ventje_klok()); }
+// Past the largest int the clock wraps round, as laag.h says, rather than
+// overflow the conversion.
+int WebConsole::klok() const {
+    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::int64_t>(ventje_klok())));
+}
 
 bool WebConsole::kijk(Invoerrecord& record, int& aantal) {
     teken();
