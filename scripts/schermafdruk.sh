@@ -62,33 +62,11 @@ stil() {
   [ "$a" = "$b" ]
 }
 
-thema() {
-  local naam=$1
-  shift
-  xterm -T ventje -fa "DejaVu Sans Mono" -fs 11 -geometry 100x40 "$@" -e "$spel" &
-  local term=$!
-  wacht_op xdotool search --name "^ventje$" >/dev/null
-  venster=$(xdotool search --name '^ventje$' | head -1)
-  wacht_op rauw
-  wacht_op stil
-  import -window "$venster" "$uit/$naam-opening.png"
-  xdotool windowfocus --sync "$venster" 2>/dev/null || true
-  # Walk right, then down, and stop: the trail shows across the field.
-  xdotool key --window "$venster" Right
-  sleep 2
-  xdotool key --window "$venster" Down
-  sleep 1
-  xdotool key --window "$venster" space
-  wacht_op stil
-  import -window "$venster" "$uit/$naam-spel.png"
-  xdotool key --window "$venster" Escape
-  wait "$term" || true
-}
-
-# Starts xterm (options in the array xterm_opties, then the command) and
-# waits until the game plays in it.
+# Starts xterm with the game's command line (the arguments), with the
+# variables in the array omgeving and xterm's options in xterm_opties, and
+# waits until the game plays in it, its window focused.
 begin() {
-  xterm -T ventje -fa "DejaVu Sans Mono" -fs 11 -geometry 100x40 "${xterm_opties[@]}" -e "$@" &
+  env "${omgeving[@]}" xterm -T ventje -fa "DejaVu Sans Mono" -fs 11 -geometry 100x40 "${xterm_opties[@]}" -e "$@" &
   term=$!
   wacht_op xdotool search --name "^ventje$" >/dev/null
   venster=$(xdotool search --name '^ventje$' | head -1)
@@ -97,11 +75,36 @@ begin() {
   xdotool windowfocus --sync "$venster" 2>/dev/null || true
 }
 
+# Walks right for $1 s, then down for $2 s.
 wandel() {
   xdotool key --window "$venster" Right
-  sleep 1.5
+  sleep "$1"
   xdotool key --window "$venster" Down
-  sleep 0.5
+  sleep "$2"
+}
+
+# Stops the figure, saves the picture as $1 once it stands, and ends the game.
+bewaar_en_stop() {
+  xdotool key --window "$venster" space
+  wacht_op stil
+  import -window "$venster" "$uit/$1"
+  xdotool key --window "$venster" Escape
+  wait "$term" || true
+}
+
+omgeving=()
+xterm_opties=()
+
+thema() {
+  local naam=$1
+  shift
+  xterm_opties=("$@")
+  begin "$spel"
+  import -window "$venster" "$uit/$naam-opening.png"
+  # Walk right, then down, and stop: the trail shows across the field.
+  wandel 2 1
+  bewaar_en_stop "$naam-spel.png"
+  xterm_opties=()
 }
 
 thema licht
@@ -117,35 +120,25 @@ for geval in c latin1; do
     localedef -i nl_NL -f ISO-8859-1 "$locpath/nl_NL.ISO-8859-1" 2>/dev/null || true
     omgeving=(LOCPATH="$locpath" LC_ALL=nl_NL.ISO-8859-1)
   fi
-  xterm_opties=()
-  env "${omgeving[@]}" xterm -T ventje -fa "DejaVu Sans Mono" -fs 11 -geometry 100x40 -e "$spel" &
-  term=$!
-  wacht_op xdotool search --name "^ventje$" >/dev/null
-  venster=$(xdotool search --name '^ventje$' | head -1)
-  wacht_op rauw
-  wacht_op stil
-  xdotool windowfocus --sync "$venster" 2>/dev/null || true
-  wandel
-  xdotool key --window "$venster" space
-  wacht_op stil
-  import -window "$venster" "$uit/locale-$geval.png"
-  xdotool key --window "$venster" Escape
-  wait "$term" || true
+  begin "$spel"
+  wandel 1.5 0.5
+  bewaar_en_stop "locale-$geval.png"
 done
+omgeving=()
 
 # No alternate screen: what stays after the game, with the shell's prompt.
 xterm_opties=(-xrm 'XTerm*titeInhibit: true')
 begin bash --norc --noprofile -c "echo van de shell; $spel; PS1='$ ' exec bash --norc --noprofile"
-wandel
+wandel 1.5 0.5
 xdotool key --window "$venster" Escape
 sleep 3
 wacht_op stil
 import -window "$venster" "$uit/zonder-alternatief-scherm.png"
 kill "$term" 2>/dev/null || true
 wait "$term" 2>/dev/null || true
+xterm_opties=()
 
 # The game as xterm's own command: Ctrl+Z cannot stop it, so it plays on.
-xterm_opties=()
 begin "$spel"
 xdotool key --window "$venster" Right
 sleep 1
@@ -153,9 +146,5 @@ xdotool key --window "$venster" ctrl+z
 sleep 0.3
 xdotool key --window "$venster" Down
 sleep 1
-xdotool key --window "$venster" space
-wacht_op stil
-import -window "$venster" "$uit/xterm-e-ctrl-z.png"
-xdotool key --window "$venster" Escape
-wait "$term" || true
+bewaar_en_stop xterm-e-ctrl-z.png
 echo "opgeslagen in $uit/"

@@ -145,10 +145,10 @@ void Weergave::zet(int x, int y, const Cel& nieuw, std::string& uit) {
         aan_de_kant_ = true;
 }
 
-void Weergave::verberg_cursor(std::string& uit) {
-    if (zichtbaar_ == 0) return;
-    uit += "\x1b[?25l";
-    zichtbaar_ = 0;
+void Weergave::toon_cursor(bool aan, std::string& uit) {
+    if (zichtbaar_ == aan) return;
+    uit += aan ? "\x1b[?25h" : "\x1b[?25l";
+    zichtbaar_ = aan;
 }
 
 void Weergave::toon_melding(int nodig_breed, int nodig_hoog, std::string& uit) {
@@ -163,7 +163,6 @@ void Weergave::toon_melding(int nodig_breed, int nodig_hoog, std::string& uit) {
             const std::string regel = y < 4 ? regels[y].substr(0, static_cast<std::size_t>(std::max(kolommen_ - 1, 0))) : "";
             zet(x, y, {x < static_cast<int>(regel.size()) ? regel[static_cast<std::size_t>(x)] : ' ', MELDING}, uit);
         }
-    melding_ = true;
 }
 
 void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
@@ -184,13 +183,13 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
     }
     if (!geldig_) begin_opnieuw();
     // No cursor blinks over the notice.
-    const bool verberg = !scherm.cursor_zichtbaar() || kolommen_ < nodig_breed || rijen_ < nodig_hoog;
-    if (verberg) verberg_cursor(uit);
-    if (kolommen_ < nodig_breed || rijen_ < nodig_hoog) {
+    melding_ = kolommen_ < nodig_breed || rijen_ < nodig_hoog;
+    const bool verberg = !scherm.cursor_zichtbaar() || melding_;
+    if (verberg) toon_cursor(false, uit);
+    if (melding_) {
         toon_melding(nodig_breed, nodig_hoog, uit);  // only its changes go out
         return;
     }
-    melding_ = false;
 
     // Beyond the buffer, the window shows blanks in the colour of the last
     // clear, as a console window's background would.
@@ -207,9 +206,6 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
 
     if (!verberg) {
         ga(scherm.cursor_x(), scherm.cursor_y(), uit);
-        if (zichtbaar_ != 1) {
-            uit += "\x1b[?25h";
-            zichtbaar_ = 1;
-        }
+        toon_cursor(true, uit);
     }
 }

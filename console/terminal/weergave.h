@@ -47,7 +47,7 @@ private:
     void zet(int x, int y, const Cel& nieuw, std::string& uit);
     void ga(int x, int y, std::string& uit);
     void kleur(std::uint16_t attribuut, std::string& uit);
-    void verberg_cursor(std::string& uit);
+    void toon_cursor(bool aan, std::string& uit);
     void toon_melding(int nodig_breed, int nodig_hoog, std::string& uit);
 
     int kolommen_;

@@ -89,12 +89,19 @@ def loopt():
     return subprocess.run(["pgrep", "-f", "^" + spel() + "$"], capture_output=True).returncode == 0
 
 
-def start(t):
+def typ_spel(t, opdracht="{spel}"):
+    """Notes the terminal's settings for terminal_hersteld, then runs the
+    game from the pane's shell by the command line opdracht, in which
+    {spel} stands for the game."""
     t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty")
     t.typ("Enter")
     lees_af(t, "voor.stty")
-    t.typ_letterlijk(spel())
+    t.typ_letterlijk(opdracht.format(spel=spel()))
     t.typ("Enter")
+
+
+def start(t):
+    typ_spel(t)
     t.wacht_op_tekst("stop het spel met escape")
     t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
     assert t.eigen_scherm(), "het spel hoort op het alternatieve scherm te staan"
@@ -336,8 +343,7 @@ def test_eigen_opdracht_en_ctrl_z():
 def test_genegeerd_sein():
     # A signal ignored by whoever started the game stays ignored.
     with Tmux(100, 40) as t:
-        t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty; sh -c \"trap '' INT; exec {spel()}\"")
-        t.typ("Enter")
+        typ_spel(t, "sh -c \"trap '' INT; exec {spel}\"")
         t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
         t.typ("C-c")
         t.typ("Right")
@@ -352,8 +358,7 @@ def test_zonder_alternatief_scherm():
     # left once, in the terminal's own colours.
     for term in ("screen", "linux"):
         with Tmux(100, 40, (f"TERM={term}",), opties=(("alternate-screen", "off"),)) as t:
-            t.typ_letterlijk(spel())
-            t.typ("Enter")
+            typ_spel(t)
             t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
             t.typ("Escape")
             t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
@@ -374,8 +379,7 @@ def test_c_locale():
     with Tmux(100, 40, ("LC_ALL=C",)) as t:
         bytes_pad = os.path.join(t.map, "uitvoer")
         t.bewaar_uitvoer(bytes_pad)
-        t.typ_letterlijk(spel())
-        t.typ("Enter")
+        typ_spel(t)
         t.wacht_op_tekst("stop het spel met escape")
         t.wacht_op(lambda: t.regels()[13][11:12] == "*", wat="het figuur als *")
         regels = t.regels()
@@ -414,8 +418,7 @@ def test_latin1_locale():
         with Tmux(100, 40, omgeving) as t:
             bytes_pad = os.path.join(t.map, "uitvoer")
             t.bewaar_uitvoer(bytes_pad)
-            t.typ_letterlijk(spel())
-            t.typ("Enter")
+            typ_spel(t)
             t.wacht_op_tekst("stop het spel met escape")
             t.wacht_op(t.rauw, wat="de terminal in raw mode")
             t.typ("Escape")
@@ -430,8 +433,7 @@ def test_latin1_locale():
 
 def test_cursor_bij_melding():
     with Tmux(60, 20) as t:
-        t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty; {spel()}")
-        t.typ("Enter")
+        typ_spel(t)
         t.wacht_op_tekst("Nodig: 66 x 31,")
         assert not t.cursor_zichtbaar(), "de cursor knippert over de melding"
         t.typ("Escape")
