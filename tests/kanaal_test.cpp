@@ -87,3 +87,29 @@ TEST(Kanaal, SchrijvenOpEenNietBlokkerendeTerminalMaaktHetFrameAf) {
     EXPECT_EQ(ontvangen.size(), frame.size());
     EXPECT_TRUE(ontvangen == frame);
 }
+
+// Where poll will not wait on a terminal, select waits in its place and
+// answers as poll would: readable descriptors get POLLIN, the rest nothing.
+TEST(Kanaal, WachtenMetSelectAlsMetPoll) {
+    Pty pty;
+    ASSERT_GE(pty.terminal, 0);
+    int pijp[2];
+    ASSERT_EQ(pipe(pijp), 0);
+    pollfd fds[3] = {{pijp[0], POLLIN, 7}, {pty.terminal, POLLIN, 7}, {pijp[1], 0, 7}};
+    EXPECT_EQ(wacht_met_select(fds, 3, 20), 0);
+    for (const pollfd& p : fds) EXPECT_EQ(p.revents, 0);
+
+    ASSERT_EQ(write(pty.meester, "x", 1), 1);
+    EXPECT_EQ(wacht_met_select(fds, 3, 2000), 1);
+    EXPECT_EQ(fds[0].revents, 0);
+    EXPECT_EQ(fds[1].revents, POLLIN);
+    EXPECT_EQ(fds[2].revents, 0);
+    ASSERT_EQ(write(pijp[1], "y", 1), 1);
+    EXPECT_EQ(wacht_met_select(fds, 2, -1), 2);
+
+    // A descriptor that select cannot take is refused, not waited on.
+    pollfd ongeldig{-1, POLLIN, 0};
+    EXPECT_EQ(wacht_met_select(&ongeldig, 1, 0), -1);
+    close(pijp[0]);
+    close(pijp[1]);
+}

@@ -440,6 +440,63 @@ TEST(Tekenset, PerTekenset) {
     }
 }
 
+// The character set from what the environment says: the locale's own code
+// set where the system has the locale, else the locale's name; the Linux
+// console without its line-drawing set outside UTF-8.
+TEST(Tekenset, UitDeOmgeving) {
+    const struct {
+        const char *codeset, *lc_all, *lc_ctype, *lang, *term;
+        bool utf8, lijnen;
+    } gevallen[] = {
+        // setlocale worked: its code set counts, whatever the names say.
+        {"UTF-8", nullptr, nullptr, "C", "xterm", true, true},
+        {"ANSI_X3.4-1968", nullptr, nullptr, "en_US.UTF-8", "xterm-256color", false, true},
+        {"US-ASCII", nullptr, nullptr, nullptr, "xterm-256color", false, true},  // macOS's C locale
+        {"ANSI_X3.4-1968", nullptr, nullptr, nullptr, nullptr, false, true},
+        // The Linux console, and its variants, outside UTF-8.
+        {"ANSI_X3.4-1968", nullptr, nullptr, nullptr, "linux", false, false},
+        {"ANSI_X3.4-1968", nullptr, nullptr, nullptr, "linux-16color", false, false},
+        {"ISO-8859-1", nullptr, nullptr, nullptr, "linux", false, false},
+        {"ANSI_X3.4-1968", nullptr, nullptr, nullptr, "linuxconsole", false, true},
+        {"UTF-8", nullptr, nullptr, nullptr, "linux", true, true},
+        // setlocale failed: the first name set and not empty says it.
+        {nullptr, nullptr, nullptr, "en_US.UTF-8", "xterm", true, true},
+        {nullptr, "xx_XX.utf8", nullptr, "C", "xterm", true, true},
+        {nullptr, "", "", "nl_NL.Utf-8@euro", "xterm", true, true},
+        {nullptr, nullptr, "UTF-8", nullptr, "xterm", true, true},  // macOS sets LC_CTYPE so
+        {nullptr, "xx_XX.ISO-8859-1", nullptr, "en_US.UTF-8", "xterm", false, true},
+        {nullptr, nullptr, "de_DE", "en_US.UTF-8", "xterm", false, true},
+        {nullptr, nullptr, nullptr, "en_US.UTF-8", "linux", true, true},
+        {nullptr, nullptr, nullptr, "xx_XX", "linux", false, false},
+        {nullptr, "utf8.xx_XX", nullptr, nullptr, "xterm", false, true},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, false, true},
+    };
+    for (const auto& g : gevallen) {
+        Tekenset::Omgeving omgeving;
+        omgeving.codeset = g.codeset;
+        omgeving.lc_all = g.lc_all;
+        omgeving.lc_ctype = g.lc_ctype;
+        omgeving.lang = g.lang;
+        omgeving.term = g.term;
+        const Tekenset set = Tekenset::voor(omgeving);
+        const std::string wat = std::string(g.codeset ? g.codeset : "(geen locale)") + " " +
+                                (g.lc_all ? g.lc_all : "-") + " " + (g.lc_ctype ? g.lc_ctype : "-") + " " +
+                                (g.lang ? g.lang : "-") + " " + (g.term ? g.term : "-");
+        EXPECT_EQ(set.utf8(), g.utf8) << wat;
+        const Tekenset::Glyph& muur = set.glyph(static_cast<unsigned char>(BLOK3));
+        EXPECT_EQ(muur.tekst(), g.utf8 ? "▓" : g.lijnen ? "a" : "#") << wat;
+        EXPECT_EQ(muur.stand == Tekenset::LIJNEN, !g.utf8 && g.lijnen) << wat;
+    }
+    // Without the line-drawing set nothing needs it, and the 8-bit set's
+    // own glyphs stay.
+    const Tekenset set = Tekenset::voor("ISO-8859-1", false);
+    for (int b = 0; b < 256; ++b) EXPECT_NE(set.glyph(static_cast<unsigned char>(b)).stand, Tekenset::LIJNEN) << b;
+    if (iconv_kent("ISO-8859-1")) {
+        EXPECT_EQ(set.glyph(static_cast<unsigned char>(SCHILDPAD)).tekst(), "\xA4");
+        EXPECT_EQ(Tekenset::voor("ISO8859-1").glyph(static_cast<unsigned char>(SCHILDPAD)).tekst(), "\xA4");  // macOS's name
+    }
+}
+
 TEST(Tekenset, AsciiGelijkenissen) {
     for (int b = 0; b < 256; ++b) {
         const char c = cp850_ascii(static_cast<unsigned char>(b));

@@ -5,6 +5,8 @@
 // where another program left the terminal non-blocking, and a read tells
 // "no byte now" apart from "the terminal is gone".
 
+#include <poll.h>
+
 #include <cstddef>
 
 // Writes every byte, waiting for room where the descriptor is
@@ -19,3 +21,9 @@ enum class Gelezen {
 
 // Reads what poll announced with revents on fd, at most max bytes.
 Gelezen lees_wat_er_is(int fd, short revents, char* bytes, std::size_t max, std::size_t& gelezen);
+
+// Waits as poll(2) does, but with select(2), for a terminal on which poll
+// does not work (macOS answers poll on a terminal device with POLLNVAL).
+// POLLIN and POLLOUT are asked and answered. -1 with EINVAL where a descriptor does
+// not fit in an fd_set.
+int wacht_met_select(pollfd* fds, nfds_t aantal, int ms);

@@ -31,11 +31,19 @@ char lijnteken(std::uint16_t code) {
 }
 
 // UTF-8 under any of its spellings: "UTF-8", "utf8".
-bool is_utf8(const char* codeset) {
+bool is_utf8(std::string_view codeset) {
     std::string naam;
-    for (const char* c = codeset; *c; ++c)
-        if (*c != '-' && *c != '_') naam += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    for (char c : codeset)
+        if (c != '-' && c != '_') naam += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return naam == "utf8";
+}
+
+// A locale's name that says UTF-8: "en_US.UTF-8", "C.utf8",
+// "nl_NL.UTF-8@euro", or the set's name alone, as macOS sets LC_CTYPE.
+bool noemt_utf8(std::string_view naam) {
+    naam = naam.substr(0, naam.find('@'));
+    const std::size_t punt = naam.rfind('.');
+    return is_utf8(punt == std::string_view::npos ? naam : naam.substr(punt + 1));
 }
 
 Tekenset::Glyph gewoon(char byte) {
@@ -55,10 +63,11 @@ Tekenset::Tekenset() {
     }
 }
 
-Tekenset Tekenset::voor(const char* codeset) {
+Tekenset Tekenset::voor(const char* codeset, bool lijnen) {
     Tekenset set;
     if (codeset && is_utf8(codeset)) return set;
     set.utf8_ = false;
+    set.lijnen_ = lijnen;
     // The locale's own set, asked of iconv: sets that look alike differ in
     // places (ISO-8859-1 has the currency sign at 0xA4, ISO-8859-15 the euro).
     const iconv_t naar = iconv_open(codeset && *codeset ? codeset : "ASCII", "UTF-8");
@@ -69,7 +78,7 @@ Tekenset Tekenset::voor(const char* codeset) {
             g = gewoon(static_cast<char>(code));
             continue;
         }
-        if (const char lijn = lijnteken(code)) {
+        if (const char lijn = lijnen ? lijnteken(code) : 0) {
             g = {{lijn}, 1, LIJNEN};
             continue;
         }
@@ -91,4 +100,30 @@ Tekenset Tekenset::voor(const char* codeset) {
     }
     if (naar != reinterpret_cast<iconv_t>(-1)) iconv_close(naar);
     return set;
+}
+
+Tekenset Tekenset::voor(const Omgeving& omgeving) {
+    const char* codeset = omgeving.codeset;
+    if (!codeset) {
+        // The locale is not on this system (a LANG sent along by ssh, a
+        // static command without the system's locale files): its name
+        // still says what the terminal speaks, the first one set as the
+        // locale rules order them. UTF-8 or nothing: an 8-bit set cannot be
+        // converted to without the locale's own tables.
+        const char* naam = nullptr;
+        for (const char* v : {omgeving.lc_all, omgeving.lc_ctype, omgeving.lang})
+            if (v && *v) {
+                naam = v;
+                break;
+            }
+        codeset = naam && noemt_utf8(naam) ? "UTF-8" : "ASCII";
+    }
+    // The Linux console ignores the switch to its line-drawing set while it
+    // is in UTF-8 mode, as it is after boot; it would show a letter for
+    // every wall. Outside a UTF-8 locale there is no telling its mode, so
+    // it gets the ASCII look-alikes.
+    const char* term = omgeving.term;
+    const bool linux_console =
+        term && (std::strcmp(term, "linux") == 0 || std::strncmp(term, "linux-", 6) == 0);
+    return voor(codeset, !linux_console);
 }

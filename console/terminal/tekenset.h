@@ -28,13 +28,30 @@ public:
     // UTF-8, the set of nearly every terminal today.
     Tekenset();
     // For a character set as nl_langinfo(CODESET) names it; an unknown one
-    // is taken to hold ASCII only.
-    static Tekenset voor(const char* codeset);
+    // is taken to hold ASCII only. Without lijnen the terminal's
+    // line-drawing set is not used: blocks and box lines become their ASCII
+    // look-alikes too.
+    static Tekenset voor(const char* codeset, bool lijnen = true);
+
+    // What the surroundings say of the terminal. codeset is what
+    // nl_langinfo(CODESET) gave, or null where setlocale could not load the
+    // locale; the locale variables and TERM as the environment has them,
+    // null where unset.
+    struct Omgeving {
+        const char* codeset = nullptr;
+        const char* lc_all = nullptr;
+        const char* lc_ctype = nullptr;
+        const char* lang = nullptr;
+        const char* term = nullptr;
+    };
+    static Tekenset voor(const Omgeving& omgeving);
 
     const Glyph& glyph(unsigned char byte) const { return glyphs_[byte]; }
     bool utf8() const { return utf8_; }
+    bool lijnen() const { return lijnen_; }
 
 private:
     Glyph glyphs_[256] = {};
     bool utf8_ = true;
+    bool lijnen_ = true;
 };

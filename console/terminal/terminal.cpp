@@ -141,6 +141,11 @@ void bij_formaat(int) {
     errno = bewaard;
 }
 
+bool is_terminal(int fd) {
+    termios stand{};
+    return tcgetattr(fd, &stand) == 0;
+}
+
 void terminalformaat(int fd, int& kolommen, int& rijen) {
     winsize w{};
     if (ioctl(fd, TIOCGWINSZ, &w) == 0 && w.ws_col > 0 && w.ws_row > 0) {
@@ -182,14 +187,21 @@ private:
     std::string uitvoer_;
     std::uint64_t getekende_versie_ = ~std::uint64_t{0};
     bool invoer_weg_ = false;
+    bool met_select_ = false;
     timespec begin_{};
 };
 
 // The terminal's character set, as the locale names it: a terminal
-// program learns its terminal's encoding from the locale.
+// program learns its terminal's encoding from the locale, and what kind of
+// terminal it is from TERM.
 Tekenset tekenset_van_de_locale() {
-    std::setlocale(LC_CTYPE, "");
-    return Tekenset::voor(nl_langinfo(CODESET));
+    Tekenset::Omgeving omgeving;
+    if (std::setlocale(LC_CTYPE, "")) omgeving.codeset = nl_langinfo(CODESET);
+    omgeving.lc_all = std::getenv("LC_ALL");
+    omgeving.lc_ctype = std::getenv("LC_CTYPE");
+    omgeving.lang = std::getenv("LANG");
+    omgeving.term = std::getenv("TERM");
+    return Tekenset::voor(omgeving);
 }
 
 TerminalConsole::TerminalConsole(int in, int uit) {
@@ -287,7 +299,8 @@ void TerminalConsole::pomp(int max_ms) {
 
     const bool ruimte = !invoer_weg_ && rij_.size() < MAX_WACHTEND;
     pollfd fds[2] = {{herstel.pijp[0], POLLIN, 0}, {herstel.in, static_cast<short>(ruimte ? POLLIN : 0), 0}};
-    const int klaar = poll(fds, ruimte ? 2 : 1, wachten);
+    const nfds_t aantal = ruimte ? 2 : 1;
+    const int klaar = met_select_ ? wacht_met_select(fds, aantal, wachten) : poll(fds, aantal, wachten);
 
     if (klaar > 0 && (fds[0].revents & POLLIN)) {
         char weg[64];
@@ -296,12 +309,21 @@ void TerminalConsole::pomp(int max_ms) {
         verwerk_signalen();
         teken();
     }
-    if (klaar > 0 && ruimte && fds[1].revents) {
+    if (klaar > 0 && ruimte && (fds[1].revents & POLLNVAL) && fcntl(herstel.in, F_GETFD) != -1) {
+        // The terminal is open, yet poll will not wait on it (macOS does
+        // this for terminal devices): select will.
+        met_select_ = true;
+    } else if (klaar > 0 && ruimte && fds[1].revents) {
         char bytes[256];
         std::size_t n = 0;
         switch (lees_wat_er_is(herstel.in, fds[1].revents, bytes, sizeof bytes, n)) {
         case Gelezen::bytes: decoder_.voed(bytes, n, klok(), toetsen_); break;
-        case Gelezen::niets: break;
+        case Gelezen::niets:
+            // select has no word for a hang-up: the terminal stays
+            // readable and gives nothing. It is gone once it no longer
+            // answers as a terminal.
+            if (met_select_ && !is_terminal(herstel.in)) invoer_weg_ = true;
+            break;
         case Gelezen::weg: invoer_weg_ = true; break;  // stop asking it
         }
     }

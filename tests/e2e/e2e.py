@@ -431,6 +431,73 @@ def test_latin1_locale():
             shutil.rmtree(locpath, ignore_errors=True)
 
 
+def test_niet_gemaakte_utf8_locale():
+    # A UTF-8 locale this system never generated (ssh passes the laptop's
+    # LANG on): its name still says UTF-8, so the glyphs are UTF-8.
+    with Tmux(100, 40, ("LANG=xx_XX.UTF-8",)) as t:
+        start(t)
+        assert t.regels()[3].strip() == "▓" * 61, t.tekst()
+        t.typ("Escape")
+        t.wacht_op_tekst("bedankt voor het meespelen")
+        terminal_hersteld(t, 0)
+
+
+def test_linux_console_c_locale():
+    # The Linux console ignores the switch to its line-drawing set in UTF-8
+    # mode, and outside a UTF-8 locale its mode is unknown: the walls are
+    # their ASCII look-alike, and no set is switched.
+    with Tmux(100, 40, ("TERM=linux", "LANG=C")) as t:
+        bytes_pad = os.path.join(t.map, "uitvoer")
+        t.bewaar_uitvoer(bytes_pad)
+        typ_spel(t)
+        t.wacht_op_tekst("stop het spel met escape")
+        t.wacht_op(lambda: t.regels()[13][11:12] == "*", wat="het figuur als *")
+        regels = t.regels()
+        assert regels[3].strip() == "#" * 61 and regels[30].strip() == "#" * 51, t.tekst()
+        t.typ("Escape")
+        t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+        uit = open(bytes_pad, "rb").read()
+        assert b"\x1b(0" not in uit, uit[:300]
+        assert not [b for b in uit if b > 0x7F]
+
+
+def cpu_seconden(pid):
+    velden = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+    return (int(velden[11]) + int(velden[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def test_poll_als_macos():
+    # Where poll answers a terminal with POLLNVAL (macOS), the game waits
+    # with select: it plays as anywhere, and when the terminal is really
+    # gone it stops asking instead of spinning.
+    shim = os.environ.get("VENTJE_POLL_ALS_MACOS")
+    if not shim or not os.path.exists(shim):
+        print("geen poll_als_macos: overgeslagen")
+        sys.exit(OVERSLAAN)
+    with Tmux(100, 40) as t:
+        typ_spel(t, f"LD_PRELOAD={shim} {{spel}}")
+        t.wacht_op_tekst("stop het spel met escape")
+        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+        t.typ("Right")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="het figuur naar rechts")
+        t.typ("Escape")
+        t.wacht_op_tekst("bedankt voor het meespelen")
+        terminal_hersteld(t, 0)
+    # The terminal hangs up under a game that ignores SIGHUP (nohup).
+    with Tmux(100, 40) as t:
+        typ_spel(t, f"(trap '' HUP; LD_PRELOAD={shim} exec {{spel}})")
+        t.wacht_op_tekst("stop het spel met escape")
+        pid = subprocess.run(["pgrep", "-f", "^" + spel() + "$"], capture_output=True, text=True).stdout.split()[0]
+        t.sluit()
+        try:
+            begin = cpu_seconden(pid)
+            time.sleep(2)
+            verbruikt = cpu_seconden(pid) - begin
+            assert verbruikt < 0.5, f"{verbruikt:.2f} s processortijd in 2 s na het ophangen"
+        finally:
+            subprocess.run(["kill", "-9", pid])
+
+
 def test_cursor_bij_melding():
     with Tmux(60, 20) as t:
         typ_spel(t)
