@@ -248,7 +248,9 @@ void Venster::bekijk() {
         SetConsoleActiveScreenBuffer(herstel.spel);
         melding_aan_ = false;
     }
-    if (venster.Left != 0 || venster.Top != 0 || breedte(venster) != breedte(spel.srWindow) ||
+    // The game's own window, which the cursor may have scrolled, at the top
+    // left and as large as the one the player sees.
+    if (spel.srWindow.Left != 0 || spel.srWindow.Top != 0 || breedte(venster) != breedte(spel.srWindow) ||
         hoogte(venster) != hoogte(spel.srWindow)) {
         const SMALL_RECT bovenaan{0, 0, static_cast<SHORT>(std::min<int>(breedte(venster), spel.dwSize.X) - 1),
                                   static_cast<SHORT>(std::min<int>(hoogte(venster), spel.dwSize.Y) - 1)};
