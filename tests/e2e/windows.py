@@ -189,8 +189,8 @@ class Xscherm:
         return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
                               capture_output=True, text=True).stdout
 
-    def afdruk(self, pad):
-        subprocess.run(["import", "-display", self.display, "-window", "root", pad], check=True)
+    def afdruk(self, venster, pad):
+        subprocess.run(["import", "-display", self.display, "-window", venster, pad], check=True)
 
 
 class Beeld:
@@ -300,11 +300,11 @@ def test_wineconsole(afdrukken=None):
         c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het hele openingsscherm")
         assert c.nu().venster[2:] == (80, 31), c.nu().venster  # only as much larger as needed
         if afdrukken:
-            scherm.afdruk(os.path.join(afdrukken, "windows-console.png"))
+            scherm.afdruk(c.venster, os.path.join(afdrukken, "windows-console.png"))
         c.formaat(500, 300)
         c.wacht_op(lambda: c.nu().toont_melding(), "de melding")
         if afdrukken:
-            scherm.afdruk(os.path.join(afdrukken, "windows-te-klein.png"))
+            scherm.afdruk(c.venster, os.path.join(afdrukken, "windows-te-klein.png"))
         c.formaat(700, 540)
         c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het openingsscherm terug")
         # It plays on as it was.
