@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +22,9 @@ class WindowsUitvoer final : public Uitvoer {
 public:
     explicit WindowsUitvoer(HANDLE handle) : handle_(handle) {}
     HANDLE handle() const { return handle_; }
+    // The lowest row anything but blanks may have been written to, -1 for
+    // none: what is below it needs no reading back.
+    int hoogste_rij() const { return hoogste_rij_; }
 
     bool zet_cursor(int x, int y) override { return SetConsoleCursorPosition(handle_, cel(x, y)) != 0; }
 
@@ -53,6 +57,7 @@ public:
     }
 
     bool vul_teken(char teken, int aantal, int x, int y) override {
+        if (teken != ' ') hoogste_rij_ = SHRT_MAX;  // rare, and it may reach anywhere
         DWORD gedaan = 0;
         return FillConsoleOutputCharacterA(handle_, teken, static_cast<DWORD>(aantal), cel(x, y), &gedaan) != 0;
     }
@@ -83,10 +88,14 @@ public:
         DWORD gedaan = 0;
         if (!WriteConsoleA(handle_, bytes, static_cast<DWORD>(aantal), &gedaan, nullptr))
             WriteFile(handle_, bytes, static_cast<DWORD>(aantal), &gedaan, nullptr);
+        // Text lands from the cursor on, never below where it leaves it.
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        if (GetConsoleScreenBufferInfo(handle_, &info)) hoogste_rij_ = std::max<int>(hoogste_rij_, info.dwCursorPosition.Y);
     }
 
 private:
     HANDLE handle_;
+    int hoogste_rij_ = -1;
 };
 
 class WindowsInvoer final : public Invoer {
@@ -175,10 +184,10 @@ int hoogte(const SMALL_RECT& r) { return r.Bottom - r.Top + 1; }
 // view as it stands once the window is large enough.
 class Venster {
 public:
-    void bekijk();
+    void bekijk(const WindowsUitvoer& uitvoer);
 
 private:
-    COORD nodig(const CONSOLE_SCREEN_BUFFER_INFO& spel);
+    COORD nodig(const CONSOLE_SCREEN_BUFFER_INFO& spel, int hoogste_rij);
     bool vergroot(CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig);
     void toon_melding(const CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig, SMALL_RECT venster);
 
@@ -190,9 +199,9 @@ private:
 
 // How much of the buffer holds something to see, counted from its top
 // left: every character that is not blank, and the cursor when it shows.
-COORD Venster::nodig(const CONSOLE_SCREEN_BUFFER_INFO& spel) {
+COORD Venster::nodig(const CONSOLE_SCREEN_BUFFER_INFO& spel, int hoogste_rij) {
     COORD nodig{0, 0};
-    const int breed = spel.dwSize.X, hoog = spel.dwSize.Y;
+    const int breed = spel.dwSize.X, hoog = std::min<int>(spel.dwSize.Y, hoogste_rij + 1);
     tekens_.assign(static_cast<std::size_t>(breed) * static_cast<std::size_t>(hoog), ' ');
     DWORD gelezen = 0;
     if (!ReadConsoleOutputCharacterA(herstel.spel, tekens_.data(), static_cast<DWORD>(tekens_.size()), COORD{0, 0}, &gelezen))
@@ -225,10 +234,10 @@ bool Venster::vergroot(CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig) {
            hoogte(spel.srWindow) >= nodig.Y;
 }
 
-void Venster::bekijk() {
+void Venster::bekijk(const WindowsUitvoer& uitvoer) {
     CONSOLE_SCREEN_BUFFER_INFO spel;
     if (!GetConsoleScreenBufferInfo(herstel.spel, &spel)) return;
-    const COORD nodig = this->nodig(spel);
+    const COORD nodig = this->nodig(spel, uitvoer.hoogste_rij());
     // What the player sees: while the notice shows, its window.
     SMALL_RECT venster = spel.srWindow;
     CONSOLE_SCREEN_BUFFER_INFO melding;
@@ -346,7 +355,7 @@ Console& console() {
 }
 
 void WindowsInvoer::wacht_op_invoer(int ms) {
-    console().venster.bekijk();
+    console().venster.bekijk(console().uitvoer);
     WaitForSingleObject(handle_, static_cast<DWORD>(ms));
 }
 
@@ -368,6 +377,6 @@ int klok_ms() { return static_cast<int>(std::clock()); }
 
 // Every wait first looks at the window.
 void slaap_ms(int ms) {
-    console().venster.bekijk();
+    console().venster.bekijk(console().uitvoer);
     Sleep(static_cast<DWORD>(ms));
 }
