@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cp850.h"
+#include "melding.h"
 
 namespace {
 
@@ -152,12 +153,7 @@ void Weergave::toon_cursor(bool aan, std::string& uit) {
 }
 
 void Weergave::toon_melding(int nodig_breed, int nodig_hoog, std::string& uit) {
-    const std::string regels[] = {
-        "Het venster is te klein.",
-        "Nodig: " + std::to_string(nodig_breed) + " x " + std::to_string(nodig_hoog) + ",",
-        "nu: " + std::to_string(kolommen_) + " x " + std::to_string(rijen_) + ".",
-        "Maak het venster groter.",
-    };
+    const auto regels = melding_te_klein(nodig_breed, nodig_hoog, kolommen_, rijen_);
     for (int y = 0; y < rijen_; ++y)
         for (int x = 0; x < kolommen_; ++x) {
             const std::string regel = y < 4 ? regels[y].substr(0, static_cast<std::size_t>(std::max(kolommen_ - 1, 0))) : "";

@@ -6,9 +6,10 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 import xml.etree.ElementTree as ET
 
-from terminal import OVERSLAAN, Tmux
+from terminal import OVERSLAAN, Tmux, wacht_op
 import e2e
 
 BRON = os.path.abspath(sys.argv[1])
@@ -26,7 +27,7 @@ def vereist(*programmas):
 def test_bouw():
     vereist("x86_64-w64-mingw32-g++-posix")
     subprocess.run(["cmake", "--preset", "windows"], cwd=BRON, check=True)
-    subprocess.run(["cmake", "--build", "--preset", "windows", "-j2", "--target", "versie4", "console_tests"],
+    subprocess.run(["cmake", "--build", "--preset", "windows", "-j2", "--target", "versie4", "console_tests", "kijker"],
                    cwd=BRON, check=True)
     # Self-contained: nothing beside it but the system's own DLLs.
     uit = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", os.path.join(BOUW, "versie4.exe")],
@@ -37,8 +38,27 @@ def test_bouw():
 
 def wine_klaar():
     vereist("x86_64-w64-mingw32-g++-posix", "wine")
-    if not os.path.exists(os.path.join(BOUW, "versie4.exe")):
+    if not all(os.path.exists(os.path.join(BOUW, exe)) for exe in ("versie4.exe", os.path.join("tests", "kijker.exe"))):
         test_bouw()
+
+
+def wine_omgeving(**meer):
+    return dict(os.environ, **dict(w.split("=", 1) for w in WINE_OMGEVING), **meer)
+
+
+class Wineserver:
+    """Wine's server kept running for the prefix while the test runs, so
+    that each program's time is its own and not the server's start; at the
+    end it ends, with every program of the prefix left over."""
+
+    def __enter__(self):
+        os.makedirs(os.path.join(BOUW, "wine"), exist_ok=True)  # wine fills it at its first start
+        subprocess.run(["wineserver", "-p"], env=wine_omgeving())
+        return self
+
+    def __exit__(self, *fout):
+        subprocess.run(["wineserver", "-k"], env=wine_omgeving())
+        subprocess.run(["wineserver", "-w"], env=wine_omgeving())
 
 
 def wine_in_tmux(kolommen, rijen):
@@ -105,6 +125,210 @@ def test_spel():
         assert regels[20].startswith(" " * 14 + "aantal gesprokkelde bonussen bedraagt "), regels[20]
         assert regels[23] == " " * 14 + "bedankt voor het meespelen", regels[23]
         t.wacht_op_tekst("EXIT=0")
+
+
+
+MELDING = "ventje: invoer en uitvoer moeten een console zijn; zo kan het spel niet gespeeld worden"
+
+
+def test_geen_console():
+    wine_klaar()
+    exe = os.path.join(BOUW, "versie4.exe")
+    uit, fout = os.path.join(BOUW, "uit.txt"), os.path.join(BOUW, "fout.txt")
+
+    # Files, never pipes: a program that wine starts in the background on
+    # its first run would hold a pipe open long after.
+    def zonder_console(*argumenten):
+        with open(uit, "wb") as u, open(fout, "wb") as f:
+            begin = time.monotonic()
+            status = subprocess.run(["wine", exe, *argumenten], stdin=subprocess.DEVNULL, stdout=u, stderr=f,
+                                    env=wine_omgeving(), timeout=120).returncode
+            duur = time.monotonic() - begin
+        with open(uit, "rb") as u, open(fout, "rb") as f:
+            return status, u.read().decode(), f.read().decode(), duur
+
+    with Wineserver():
+        # The options need no console.
+        for optie, tekst in (("--help", r"Gebruik: ventje \[--help \| --version\]\r\n"), ("--version", r"ventje \d+\.\d+\.\d+\r\n$")):
+            status, tekst_uit, _, _ = zonder_console(optie)
+            assert status == 0 and re.match(tekst, tekst_uit), (optie, status, tekst_uit)
+        # The game without one: one line, status 1, and at once.
+        status, tekst_uit, tekst_fout, duur = zonder_console()
+        print(f"zonder console: status {status} na {duur:.2f} s")
+        assert (status, tekst_uit, tekst_fout) == (1, "", MELDING + "\r\n"), (status, tekst_uit, tekst_fout)
+        assert duur < 2, duur
+    # Half a console: the terminal on one side only, in a real terminal.
+    with wine_in_tmux(100, 40) as t:
+        t.typ_letterlijk(f"wine {exe} < /dev/null; echo IN=$?; wine {exe} > uit.txt; echo UIT=$?")
+        t.typ("Enter")
+        t.wacht_op(lambda: re.search(r"\nUIT=\d", t.tekst()), seconden=60, wat="beide einden")
+        assert re.search(re.escape(MELDING) + r"\s*\nIN=1", t.tekst()), t.tekst()
+        assert re.search(re.escape(MELDING) + r"\s*\nUIT=1", t.tekst()), t.tekst()
+
+
+class Xscherm:
+    """A screen of its own (Xvfb) of breed x hoog pixels, without a window
+    manager."""
+
+    def __init__(self, breed, hoog):
+        lees, schrijf = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schrijf), "-screen", "0", f"{breed}x{hoog}x24",
+                                      "-nolisten", "tcp"], pass_fds=(schrijf,), stderr=subprocess.DEVNULL)
+        os.close(schrijf)
+        with os.fdopen(lees) as f:
+            self.display = ":" + f.readline().strip()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *fout):
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
+                              capture_output=True, text=True).stdout
+
+    def afdruk(self, venster, pad):
+        subprocess.run(["import", "-display", self.display, "-window", venster, pad], check=True)
+
+
+class Beeld:
+    """One look at the console as the watcher wrote it down: the window
+    (left, top, width, height), the code pages, the cursor and the visible
+    rows."""
+
+    def __init__(self, regels):
+        self.kop = regels[0]
+        self.venster = tuple(int(w) for w in regels[1].split()[1:])
+        self.codetabellen = regels[2].split()[1:]
+        self.cursor = regels[3].split()[1:]
+        self.rijen = [r[1:] for r in regels[4:] if r.startswith("|")]
+
+    def tekst(self):
+        return "\n".join(self.rijen)
+
+    def toont_openingsscherm(self):
+        """The whole opening screen in view, character for character; the
+        play field's inside holds only blanks, bonuses and the figure."""
+        links, boven, breed, hoog = self.venster
+        if (links, boven) != (0, 0) or breed < 66 or hoog < 31:
+            return False
+        verwacht = e2e.verwacht_openingsscherm(breed, hoog)
+        return all(self.rijen[y][x] in " ~¤" if verwacht[y][x] is None else self.rijen[y][x] == verwacht[y][x][0]
+                   for y in range(hoog) for x in range(breed))
+
+    def toont_melding(self):
+        _, _, breed, hoog = self.venster
+        return (self.rijen[:4] == [r.ljust(breed)[:breed] for r in ("Het venster is te klein.", "Nodig: 66 x 31,",
+                                                                     f"nu: {breed} x {hoog}.", "Maak het venster groter.")]
+                and (breed < 66 or hoog < 31) and all(not r.strip() for r in self.rijen[4:]))
+
+
+class Wineconsole:
+    """The game in Wine's own console window, watched by the watcher; keys
+    and window sizes come from the X server, as a player's would."""
+
+    def __init__(self, scherm):
+        self.scherm = scherm
+        self.verslag = os.path.join(BOUW, "kijker.txt")
+        if os.path.exists(self.verslag):
+            os.remove(self.verslag)
+        self.proces = subprocess.Popen(
+            ["wineconsole", os.path.join(BOUW, "tests", "kijker.exe"), "Z:" + self.verslag.replace("/", "\\"),
+             os.path.join(BOUW, "versie4.exe")],
+            env=wine_omgeving(DISPLAY=scherm.display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wacht_op(lambda: self.nu().kop == "tijdens", "de console", seconden=120)
+        self.wacht_op(lambda: self.scherm.xdotool("search", "--name", "kijker").split(), "het venster")
+        self.venster = self.scherm.xdotool("search", "--name", "kijker").split()[0]
+
+    def blokken(self):
+        try:
+            with open(self.verslag, "rb") as f:
+                tekst = f.read().decode("cp850")
+        except FileNotFoundError:
+            return []
+        blokken, blok = [], []
+        for regel in tekst.split("\n"):
+            if regel in ("voor", "tijdens", "na") and blok:
+                blokken.append(blok)
+                blok = []
+            blok.append(regel)
+        blokken.append(blok)
+        return [Beeld(b) for b in blokken if b[0] in ("voor", "tijdens", "na")]
+
+    def nu(self):
+        blokken = self.blokken()
+        return blokken[-1] if len(blokken) > 1 else Beeld(["", "venster 0 0 0 0", "", ""])
+
+    def wacht_op(self, voorwaarde, wat, seconden=30):
+        wacht_op(voorwaarde, seconden, wat, lambda: self.nu().tekst())
+
+    def formaat(self, breed, hoog):
+        self.scherm.xdotool("windowsize", self.venster, str(breed), str(hoog))
+
+    def typ(self, toets):
+        self.scherm.xdotool("windowfocus", "--sync", self.venster)
+        self.scherm.xdotool("key", toets)
+
+    def einde(self):
+        """The watcher's last look: before and after the game."""
+        self.wacht_op(lambda: os.path.exists(self.verslag) and open(self.verslag, "rb").read().endswith(b"klaar\n"),
+                      "het einde van het spel")
+        voor, na = self.blokken()
+        status = int(open(self.verslag, "rb").read().decode("cp850").split("status ")[1].split()[0])
+        self.proces.wait(timeout=30)
+        return voor, na, status
+
+
+def figuur(beeld):
+    for y, rij in enumerate(beeld.rijen):
+        if "¤" in rij:
+            return rij.index("¤"), y
+    return None
+
+
+def test_wineconsole(afdrukken=None):
+    """In Wine's console window (80 x 25 to begin with): the window made
+    large enough for the whole game; made smaller by the player, the notice,
+    and the game as it stood once it is large again; Ctrl+C puts back the
+    code pages and the cursor. On a screen too small for the game, the
+    notice from the start, and Escape still ends the game."""
+    wine_klaar()
+    vereist("wineconsole", "Xvfb", "xdotool", "import")
+    with Wineserver(), Xscherm(1280, 1024) as scherm:
+        c = Wineconsole(scherm)
+        c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het hele openingsscherm")
+        assert c.nu().venster[2:] == (80, 31), c.nu().venster  # only as much larger as needed
+        if afdrukken:
+            scherm.afdruk(c.venster, os.path.join(afdrukken, "windows-console.png"))
+        c.formaat(500, 300)
+        c.wacht_op(lambda: c.nu().toont_melding(), "de melding")
+        if afdrukken:
+            scherm.afdruk(c.venster, os.path.join(afdrukken, "windows-te-klein.png"))
+        c.formaat(700, 540)
+        c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het openingsscherm terug")
+        # It plays on as it was.
+        c.typ("Right")
+        c.wacht_op(lambda: (figuur(c.nu()) or (0, 0))[0] >= 14, "naar rechts lopen")
+        c.typ("ctrl+c")
+        voor, na, _ = c.einde()
+        assert voor.codetabellen == ["437", "437"], voor.codetabellen
+        assert (na.codetabellen, na.cursor) == (voor.codetabellen, voor.cursor), (na.codetabellen, na.cursor)
+    # 400 pixels hold 24 rows of Wine's console.
+    with Wineserver(), Xscherm(800, 400) as scherm:
+        c = Wineconsole(scherm)
+        c.wacht_op(lambda: c.nu().toont_melding(), "de melding")
+        c.typ("Escape")
+        voor, na, status = c.einde()
+        assert status == 0
+        assert "bedankt voor het meespelen" in na.tekst(), na.tekst()
+        assert (na.codetabellen, na.cursor) == (voor.codetabellen, voor.cursor), (na.codetabellen, na.cursor)
+
+
+def test_afdruk():
+    """The pictures of the Windows console in docs/, taken anew."""
+    test_wineconsole(os.path.join(BRON, "docs"))
 
 
 if __name__ == "__main__":
