@@ -43,8 +43,10 @@ mount -t proc proc /proc
 mount -t sysfs sys /sys
 mount -t devtmpfs dev /dev
 echo "init: het spel op tty1"
-# The game as the session leader of tty1, as a login shell's child would be.
-setsid -c sh -c 'env -i PATH=/bin HOME=/ TERM=linux {omgeving} /spel/versie4; echo $? > /status' \
+# The game in a session of its own on tty1, as from a login shell; its
+# status, and whether the tty's settings are as they were before it.
+setsid -c sh -c 'stty -g > /voor; env -i PATH=/bin HOME=/ TERM=linux {omgeving} /spel/versie4; s=$?
+  stty -g > /na; if cmp -s /voor /na; then echo "$s gelijk"; else echo "$s anders"; fi > /status' \
   <> /dev/tty1 >&0 2>&0 &
 # The screen out through ttyS1 whenever it changes; once the game has
 # ended, the last screen and its status, then power off.
@@ -190,9 +192,9 @@ class Qemu:
         stukken = re.findall(rb"SCHERM\n(.*?)EINDE\n", self.rest, re.S)
         if stukken:
             self.laatste = Scherm(base64.b64decode(stukken[-1]))
-        gevonden = re.search(rb"STATUS (\d+)\n", self.rest)
+        gevonden = re.search(rb"STATUS (\d+) (\w+)\n", self.rest)
         if gevonden:
-            self.uitslag = int(gevonden.group(1))
+            self.uitslag = (int(gevonden.group(1)), gevonden.group(2).decode())
         einde = self.rest.rfind(b"EINDE\n")
         if einde >= 0:
             self.rest = self.rest[einde + len(b"EINDE\n"):]
@@ -203,6 +205,8 @@ class Qemu:
         return self.laatste
 
     def status(self):
+        """Once the game has ended: its status, and "gelijk" where the tty's
+        settings are as they were before it, else "anders"."""
         self._lees()
         return self.uitslag
 
@@ -256,12 +260,15 @@ def start(q):
 
 
 def einde(q):
-    """Escape, then the status and the two result lines on the cleared
-    screen (the Linux console has no alternate screen)."""
+    """Escape, then status 0, the tty as it was, and the two result lines on
+    the cleared screen in the console's own colours (grey on black), for the
+    Linux console has no alternate screen."""
     q.toets("esc")
     q.wacht_op(lambda: q.status() is not None, "het einde van het spel")
-    assert q.status() == 0, q.status()
+    assert q.status() == (0, "gelijk"), q.status()
     tekst = q.scherm().tekst()
+    kleuren = {attribuut for rij in q.scherm().cellen for _, attribuut in rij}
+    assert kleuren == {0x07}, f"{sorted(hex(k) for k in kleuren)}:\n{tekst}"
     regels = [r.strip() for r in tekst.split("\n") if r.strip()]
     assert len(regels) == 2, tekst
     assert re.fullmatch(r"aantal gesprokkelde bonussen bedraagt \d+", regels[0]), tekst
