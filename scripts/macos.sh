@@ -69,4 +69,11 @@ EOF
   grep -q "_iconv_open" "$map/$doel/zonder-iconv.txt" || { cat "$map/$doel/zonder-iconv.txt" >&2; exit 1; }
   "$zig" c++ -target "$doel" "${objecten[@]}" -L"$stub" -liconv -o "$programma"
   echo "$doel: gekoppeld: $(file -b "$programma")"
+  # zig links libc++ in: the program asks macOS for its C library and
+  # libiconv, nothing else.
+  if command -v llvm-objdump >/dev/null; then
+    nodig=$(llvm-objdump --macho --dylibs-used "$programma" | sed -n 's/^[[:space:]]*\([^ ]*\) (.*/\1/p' | LC_ALL=C sort | tr '\n' ' ')
+    echo "$doel: vraagt $nodig"
+    [ "$nodig" = "/usr/lib/libSystem.B.dylib /usr/lib/libiconv.2.dylib " ] || { echo "onverwacht: $nodig" >&2; exit 1; }
+  fi
 done
