@@ -66,7 +66,9 @@ EOF
     echo "$doel: gekoppeld zonder libiconv, tegen de verwachting in" >&2
     exit 1
   fi
-  grep -q "_iconv_open" "$map/$doel/zonder-iconv.txt" || { cat "$map/$doel/zonder-iconv.txt" >&2; exit 1; }
+  ontbrekend=$(sed -n "s/.*undefined reference to symbol '\([^']*\)'.*/\1/p" "$map/$doel/zonder-iconv.txt" | LC_ALL=C sort | tr '\n' ' ')
+  echo "$doel: zonder libiconv ontbreekt $ontbrekend"
+  [ "$ontbrekend" = "_iconv _iconv_close _iconv_open " ] || { cat "$map/$doel/zonder-iconv.txt" >&2; exit 1; }
   "$zig" c++ -target "$doel" "${objecten[@]}" -L"$stub" -liconv -o "$programma"
   echo "$doel: gekoppeld: $(file -b "$programma")"
   # zig links libc++ in: the program asks macOS for its C library and
