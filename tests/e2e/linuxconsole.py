@@ -210,18 +210,29 @@ class Qemu:
         self._lees()
         return self.uitslag
 
-    def wacht_op(self, voorwaarde, wat, seconden=120):
+    def geldt_binnen(self, voorwaarde, seconden):
+        """Polls until the condition holds, or the time is up, or QEMU has
+        ended."""
         eind = time.monotonic() + seconden
         while time.monotonic() < eind:
             if voorwaarde():
-                return
-            if self.proces.poll() is not None and not voorwaarde():
-                break
+                return True
+            if self.proces.poll() is not None:
+                return voorwaarde()
             time.sleep(0.1)
+        return False
+
+    def faal(self, wat):
+        """Fails, with the screen and the tail of the kernel's and init's
+        messages."""
         scherm = self.scherm()
         kernel_log = open(self.log, errors="replace").read()[-3000:] if os.path.exists(self.log) else ""
-        raise AssertionError(f"{wat} niet gehaald binnen {seconden} s; scherm:\n"
-                             f"{scherm.tekst() if scherm else '(nog geen)'}\nkernel en init:\n{kernel_log}")
+        raise AssertionError(f"{wat}; scherm:\n{scherm.tekst() if scherm else '(nog geen)'}\n"
+                             f"kernel en init:\n{kernel_log}")
+
+    def wacht_op(self, voorwaarde, wat, seconden=120):
+        if not self.geldt_binnen(voorwaarde, seconden):
+            self.faal(f"{wat} niet gehaald binnen {seconden} s")
 
     def _monitor(self, opdracht):
         if not self.monitor:
@@ -284,9 +295,25 @@ def test_utf8(afdruk=None):
         x, y = q.scherm().figuur(FIGUUR_UTF8)
         assert q.scherm().cellen[y][x][1] == 0x0E, hex(q.scherm().cellen[y][x][1])  # yellow on black
         q.toets("right")
-        q.wacht_op(lambda: (q.scherm().figuur(FIGUUR_UTF8) or (0, 0))[0] >= 15, "naar rechts lopen")
-        q.toets("down")
-        q.wacht_op(lambda: (q.scherm().figuur(FIGUUR_UTF8) or (0, 0))[1] >= 16, "naar beneden lopen")
+        # The pace as the screen shows it, a figure, not a check: the guest
+        # sends the screen when it changes, at most every 50 ms.
+        q.wacht_op(lambda: (q.scherm().figuur(FIGUUR_UTF8) or (0, 0))[0] >= 12, "naar rechts lopen")
+        begin = time.monotonic()
+        q.wacht_op(lambda: (q.scherm().figuur(FIGUUR_UTF8) or (0, 0))[0] >= 32, "twintig cellen naar rechts")
+        print(f"tempo: {20 / (time.monotonic() - begin):.1f} cellen per seconde")
+        # Nothing here could take the game up again after a stop (the shell
+        # that started it has no job control), so Ctrl+Z leaves it playing.
+        # A key that comes while the game takes the terminal back is
+        # flushed with the rest of the input, so the arrow is pressed again
+        # as a player would, until the figure turns.
+        q.toets("ctrl-z")
+        for keer in range(1, 6):
+            q.toets("down")
+            if q.geldt_binnen(lambda: (q.scherm().figuur(FIGUUR_UTF8) or (0, 0))[1] >= 16, 2):
+                break
+        else:
+            q.faal("niet naar beneden na Ctrl+Z en vijf keer omlaag")
+        print(f"naar beneden na Ctrl+Z: {keer} keer gedrukt")
         if afdruk:
             q.toets("spc")
             q.schermafdruk(afdruk)
