@@ -24,6 +24,11 @@ if [ ! -x "$zig" ]; then
   echo "zig ontbreekt ($zig): npm ci installeert het; overgeslagen"
   exit 77
 fi
+# The package is zig for x86_64 Linux; npm installs it on any host.
+if ! "$zig" version >/dev/null 2>&1; then
+  echo "zig uit node_modules draait op deze machine niet; overgeslagen"
+  exit 77
+fi
 # zig keeps its cache beside the objects, never in the source tree.
 export ZIG_GLOBAL_CACHE_DIR=$map/zig-cache ZIG_LOCAL_CACHE_DIR=$map/zig-cache
 
