@@ -304,6 +304,11 @@ def test_zip():
         assert any(n.endswith("/ventje.exe") for n in namen) and any(n.endswith("/LEESMIJ.txt") for n in namen), namen
         z.extractall(map_)
         exe = next(glob.iglob(os.path.join(map_, "*", "ventje.exe")))
+        # Address space layout randomisation and no execution from data.
+        kop = voer_uit("x86_64-w64-mingw32-objdump", "-p", exe).stdout
+        kenmerken = kop[kop.index("DllCharacteristics"):].split("\n\n")[0]
+        for kenmerk in ("HIGH_ENTROPY_VA", "DYNAMIC_BASE", "NX_COMPAT"):
+            assert kenmerk in kenmerken, kenmerken
         if not shutil.which("wine"):
             print("wine ontbreekt: de zip is nagekeken, ventje.exe niet gestart")
             return
