@@ -2,7 +2,8 @@
 folders and programs 0755 and other files 0644 whatever the builder's
 umask, owner 0:0 (root), every time SOURCE_DATE_EPOCH, and no name or time
 in the gzip header.
-  vast_archief.py ARCHIEF           packs a .tar.gz or .zip again, in place
+  vast_archief.py ARCHIEF           packs a .tar.gz or .zip again, in place;
+                                    sets a .deb's members to 0644
   vast_archief.py ZIP MAP           packs the folder MAP, under its own name
 CPack writes its tarballs and zips in the order it finds the files on disk
 and with their modes there; this puts that right after it."""
@@ -55,6 +56,21 @@ def schrijf_tar_gz(pad, leden):
         gz.write(buffer.getvalue())
 
 
+def deb_modi(pad):
+    """A .deb is an ar archive: its members 0644, as dpkg-deb writes them.
+    CPack takes the modes of its own files, which follow the umask."""
+    with open(pad, "r+b") as f:
+        assert f.read(8) == b"!<arch>\n", pad
+        while True:
+            kop = f.read(60)
+            if len(kop) < 60:
+                break
+            f.seek(-60 + 40, os.SEEK_CUR)
+            f.write(b"100644  ")
+            grootte = int(kop[48:58])
+            f.seek(60 - 48 + grootte + grootte % 2, os.SEEK_CUR)
+
+
 def lees(pad):
     leden = []
     if pad.endswith(".zip"):
@@ -84,6 +100,8 @@ def map_leden(map_):
 
 
 def main():
+    if len(sys.argv) == 2 and sys.argv[1].endswith(".deb"):
+        return deb_modi(sys.argv[1])
     if len(sys.argv) == 2:
         pad = sys.argv[1]
         leden = lees(pad)
