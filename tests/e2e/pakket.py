@@ -390,7 +390,8 @@ def test_reproduceerbaar():
     kopie = tempfile.mkdtemp(prefix="ventje-nogmaals-")
     bron = os.path.join(kopie, "een-andere-map")
     # The source as it stands, its git data too (the time of its last
-    # commit), without any build.
+    # commit), without any build. A git worktree's copy shares the
+    # worktree's HEAD: commit nothing while this runs.
     shutil.copytree(BRON, bron, symlinks=True,
                     ignore=lambda map_, namen: [n for n in namen if map_ == BRON and
                                                 (n.startswith("build") or n == "node_modules")])
