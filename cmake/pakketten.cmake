@@ -6,6 +6,10 @@
 #   cmake -DBRON=<source> -DUIT=<folder> -DVERSIE=<version> -P cmake/pakketten.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/bronnentijd.cmake)
+
+# Every build below stamps its package with the same time.
+zet_bronnentijd(${BRON})
 
 function(voer_uit)
   execute_process(COMMAND ${ARGV} WORKING_DIRECTORY ${BRON} COMMAND_ERROR_IS_FATAL ANY)
@@ -46,8 +50,8 @@ if(EMCC)
   set(naam ventje-${VERSIE}-web)
   file(REMOVE_RECURSE ${UIT}/${naam})
   file(COPY ${BRON}/build-package/package-web/pagina/ DESTINATION ${UIT}/${naam})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${naam}.zip --format=zip ${naam}
-                  WORKING_DIRECTORY ${UIT} COMMAND_ERROR_IS_FATAL ANY)
+  find_program(PYTHON3 python3 REQUIRED)
+  voer_uit(${PYTHON3} ${BRON}/cmake/vast_archief.py ${UIT}/${naam}.zip ${UIT}/${naam})
   file(REMOVE_RECURSE ${UIT}/${naam})
 else()
   message(WARNING "emcc ontbreekt: geen webpagina")

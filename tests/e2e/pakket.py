@@ -4,16 +4,21 @@ bouw: the package workflow, which makes every package in
 deb: the Debian package, judged by lintian, unpacked into a scratch root:
   its manual page, its menu entry, icon and metainfo, and the game played in
   tmux.
-arm64: the same for the arm64 package, its dependencies computed for arm64,
-  the game played under qemu-user.
-tarball: the tarballs for any Linux: what they hold, a command that needs
-  nothing beyond the C library, the glibc version the README names, and the
-  x86_64 one played in tmux.
+arm64: the same for the arm64 package, its dependencies computed for arm64
+  and no stricter than amd64's, the game played under qemu-user.
+tarball: the tarballs for any Linux: what they hold, a command linked fully
+  statically, the x86_64 one played in an empty chroot, the aarch64 one
+  under qemu-user without the ARM C library.
 sha256sums: SHA256SUMS covers every package in the folder.
 zip: the Windows zip holds ventje.exe, which starts under Wine.
+gehard: every shipped Linux command as hardening-check judges it, and the
+  build flags and notes it cannot see.
+reproduceerbaar: the package workflow once more, in another folder, with
+  umask 0002 and LC_ALL=C: every package the same bytes.
 Skipped (77) where the tools for a case are missing."""
 
 import glob
+import json
 import os
 import re
 import shutil
@@ -55,12 +60,23 @@ def pakket(naam):
     return pad
 
 
+# The one thing lintian -I still reports, and why (the README says so too):
+# every read, poll, memcpy and memmove in the command has a size the
+# compiler proves safe, or a buffer whose size it cannot know, so that
+# _FORTIFY_SOURCE leaves no checking variant (__read_chk, ...) to find.
+LINTIAN_INFO = {"hardening-no-fortify-functions"}
+
+
 def lintian(deb):
-    """No errors and no warnings; what lintian says is printed either way."""
-    uit = subprocess.run(["lintian", deb], capture_output=True, text=True)
+    """No errors, no warnings, and no information but what LINTIAN_INFO
+    names; what lintian says is printed either way."""
+    uit = subprocess.run(["lintian", "-I", deb], capture_output=True, text=True)
     print(uit.stdout + uit.stderr)
-    klachten = [r for r in uit.stdout.splitlines() if r[:2] in ("E:", "W:")]
+    klachten = [r for r in uit.stdout.splitlines() if r[:2] in ("E:", "W:")
+                or (r[:2] == "I:" and r.split()[2] not in LINTIAN_INFO)]
     assert uit.returncode == 0 and not klachten, klachten
+    readme = open(os.path.join(BRON, "README.md")).read()
+    assert all(f"`{tag}`" in readme for tag in LINTIAN_INFO), "de README noemt niet wat lintian -I meldt"
 
 
 def menu_en_softwarecentrum(prefix):
@@ -109,8 +125,40 @@ def speel(t, opdracht, wacht=15):
     e2e.terminal_hersteld(t, 0)
 
 
+def speel_waar_ook(t, opdracht, proces, wacht=15):
+    """Plays a command that may find no locale at all to Escape: the figure
+    in UTF-8 (¤) or as its ASCII look-alike (*), never anything else; every
+    byte it sends valid UTF-8 for the pane's UTF-8 terminal, and none above
+    0x7F with the ASCII look; status 0 and the terminal as it was. proces is
+    the game's command line as pgrep sees it."""
+    os.environ["VERSIE4"] = proces
+    uitvoer = os.path.join(t.map, "uitvoer")
+    t.bewaar_uitvoer(uitvoer)
+    e2e.typ_spel(t, opdracht)
+    t.wacht_op_tekst("stop het spel met escape", seconden=wacht)
+    t.wacht_op(lambda: t.regels()[13][11:12] in ("¤", "*"), seconden=wacht, wat="het figuur op zijn eerste cel")
+    figuur = t.regels()[13][11]
+    t.typ("Right")
+    t.wacht_op(lambda: t.regels()[13][11:12] == " ", seconden=wacht, wat="naar rechts lopen")
+    t.typ("Escape")
+    t.wacht_op_tekst("bedankt voor het meespelen", seconden=wacht)
+    e2e.terminal_hersteld(t, 0)
+    bytes_ = open(uitvoer, "rb").read()
+    bytes_.decode("utf-8")
+    if figuur == "*":
+        assert not [b for b in bytes_ if b > 0x7F], "bytes boven 0x7F bij de ASCII-tekens"
+    print(f"{opdracht}: het figuur als {figuur}")
+    return figuur
+
+
 def qemu():
     return f"{shutil.which('qemu-aarch64')} -L {AARCH64_WORTEL}"
+
+
+def zonder_bronnentijd():
+    """The environment without a SOURCE_DATE_EPOCH: the workflow finds the
+    time itself."""
+    return {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
 
 
 def test_bouw():
@@ -118,7 +166,7 @@ def test_bouw():
     # Only what this run makes: a package of an older version would stay
     # beside it, in SHA256SUMS too.
     shutil.rmtree(PAKKETTEN, ignore_errors=True)
-    subprocess.run(["cmake", "--workflow", "--preset", "package"], cwd=BRON, check=True)
+    subprocess.run(["cmake", "--workflow", "--preset", "package"], cwd=BRON, check=True, env=zonder_bronnentijd())
 
 
 def test_deb():
@@ -147,19 +195,34 @@ def test_arm64():
     lintian(deb)
     assert voer_uit("dpkg-deb", "-f", deb, "Architecture").stdout.strip() == "arm64"
     # Computed from the arm64 libraries: the same packages as on amd64,
-    # never the cross compiler's own.
-    def namen(deb):
-        afhankelijk = voer_uit("dpkg-deb", "-f", deb, "Depends").stdout
-        return {re.split(r"[ (]", d.strip())[0] for d in afhankelijk.split(",")}
-    assert namen(deb) == namen(pakket(f"ventje_{versie()}_amd64.deb")), namen(deb)
+    # never the cross compiler's own, and each no newer than amd64 asks
+    # for the same needs.
+    arm64 = afhankelijkheden(deb)
+    amd64 = afhankelijkheden(pakket(f"ventje_{versie()}_amd64.deb"))
+    print(f"arm64: {arm64}\namd64: {amd64}")
+    assert arm64.keys() == amd64.keys(), (arm64, amd64)
+    for naam, versie_ in arm64.items():
+        assert versie_ and amd64[naam], f"{naam} zonder laagste versie: {arm64}, {amd64}"
+        assert subprocess.run(["dpkg", "--compare-versions", versie_, "le", amd64[naam]]).returncode == 0, \
+            f"arm64 vraagt {naam} (>= {versie_}), amd64 {naam} (>= {amd64[naam]})"
 
     with tempfile.TemporaryDirectory() as wortel:
         voer_uit("dpkg-deb", "-x", deb, wortel)
         ventje = os.path.join(wortel, "usr/games/ventje")
         assert "AArch64" in voer_uit("readelf", "-h", ventje).stdout
+        # libc6 as new as the newest glibc symbol version the command
+        # needs, and no newer.
+        nodig = ".".join(map(str, glibc_versie(ventje)))
+        assert arm64["libc6"] == nodig, f"libc6 (>= {arm64['libc6']}), de opdracht vraagt GLIBC_{nodig}"
         menu_en_softwarecentrum(os.path.join(wortel, "usr"))
         with Tmux(100, 40) as t:
             speel(t, f"{qemu()} {ventje}", wacht=60)
+
+
+def afhankelijkheden(deb):
+    """A package's Depends: each package's name and its lowest version."""
+    afhankelijk = voer_uit("dpkg-deb", "-f", deb, "Depends").stdout
+    return {m[1]: m[2] for m in re.finditer(r"([\w.+-]+)(?:\s*\(>=\s*([^)]+)\))?", afhankelijk)}
 
 
 def nodige_bibliotheken(programma):
@@ -173,14 +236,21 @@ def glibc_versie(programma):
     return max((tuple(map(int, v.split("."))) for v in re.findall(r"Name: GLIBC_([0-9.]+)", uit)), default=None)
 
 
+def statisch_pie(programma):
+    """Linked fully statically and still position independent: no loader,
+    no library, an ELF of type DYN."""
+    kop = voer_uit("readelf", "-hlW", programma).stdout
+    assert re.search(r"Type:\s+DYN", kop) and "INTERP" not in kop, kop
+    assert not nodige_bibliotheken(programma), nodige_bibliotheken(programma)
+
+
 def test_tarball():
-    vereist("readelf", "tmux", "desktop-file-validate", "appstreamcli")
+    vereist("readelf", "tmux", "desktop-file-validate", "appstreamcli", "chroot")
     processors = ["x86_64"]
-    if shutil.which("aarch64-linux-gnu-g++"):
+    if shutil.which("aarch64-linux-gnu-g++") and shutil.which("qemu-aarch64"):
         processors.append("aarch64")
     else:
-        print("WAARSCHUWING: aarch64-linux-gnu-g++ ontbreekt: alleen de tarball voor x86_64 nagekeken")
-    readme = open(os.path.join(BRON, "README.md")).read()
+        print("WAARSCHUWING: aarch64-linux-gnu-g++ of qemu-aarch64 ontbreekt: alleen de tarball voor x86_64 nagekeken")
     for processor in processors:
         naam = f"ventje-{versie()}-linux-{processor}"
         with tarfile.open(pakket(naam + ".tar.gz")) as tar, tempfile.TemporaryDirectory() as map_:
@@ -191,16 +261,29 @@ def test_tarball():
             tar.extractall(map_)
             prefix = os.path.join(map_, naam)
             ventje = os.path.join(prefix, "bin/ventje")
-            bibliotheken = nodige_bibliotheken(ventje)
-            assert bibliotheken and all(re.fullmatch(r"libc\.so\.6|libm\.so\.6|ld-linux-[\w-]+\.so\.\d", b)
-                                        for b in bibliotheken), bibliotheken
-            glibc = ".".join(map(str, glibc_versie(ventje)))
-            print(f"{naam}: {sorted(bibliotheken)}, glibc {glibc} of nieuwer")
-            assert f"glibc {glibc}" in readme, f"de README noemt glibc {glibc} niet voor {naam}"
+            statisch_pie(ventje)
             menu_en_softwarecentrum(prefix)
             if processor == "x86_64":
+                # An empty root: nothing in it but the command. No C
+                # library, no locale, no /dev, no /etc: the pane's pty is
+                # the terminal it inherits.
+                wortel = os.path.join(map_, "wortel")
+                os.mkdir(wortel)
+                shutil.copy(ventje, os.path.join(wortel, "ventje"))
+                chroot = "chroot" if os.geteuid() == 0 else "unshare -r chroot"
+                uit = voer_uit(*chroot.split(), wortel, "/ventje", "--version").stdout
+                assert versie() in uit, uit
                 with Tmux(100, 40) as t:
-                    speel(t, ventje)
+                    speel_waar_ook(t, f"{chroot} {wortel} /ventje", "/ventje")
+            else:
+                # No ARM C library for qemu to find (no -L): the command
+                # brings all it needs.
+                emulator = shutil.which("qemu-aarch64")
+                uit = subprocess.run([emulator, ventje, "--version"], capture_output=True, text=True,
+                                     env={"PATH": "/usr/bin:/bin"}, check=True).stdout
+                assert versie() in uit, uit
+                with Tmux(100, 40) as t:
+                    speel_waar_ook(t, f"{emulator} {ventje}", f"{emulator} {ventje}", wacht=60)
 
 
 def test_sha256sums():
@@ -221,6 +304,11 @@ def test_zip():
         assert any(n.endswith("/ventje.exe") for n in namen) and any(n.endswith("/LEESMIJ.txt") for n in namen), namen
         z.extractall(map_)
         exe = next(glob.iglob(os.path.join(map_, "*", "ventje.exe")))
+        # Address space layout randomisation and no execution from data.
+        kop = voer_uit("x86_64-w64-mingw32-objdump", "-p", exe).stdout
+        kenmerken = kop[kop.index("DllCharacteristics"):].split("\n\n")[0]
+        for kenmerk in ("HIGH_ENTROPY_VA", "DYNAMIC_BASE", "NX_COMPAT"):
+            assert kenmerk in kenmerken, kenmerken
         if not shutil.which("wine"):
             print("wine ontbreekt: de zip is nagekeken, ventje.exe niet gestart")
             return
@@ -236,6 +324,88 @@ def test_zip():
             t.typ("Escape")
             t.wacht_op_tekst("bedankt voor het meespelen")
             t.wacht_op_tekst("EXIT=0")
+
+
+# What hardening-check must answer "yes" to, for a dynamically linked
+# command and for a fully static one. It cannot judge the rest of these
+# binaries (the README says why), so the build itself is checked for them:
+# the flags of every compile and the notes of every object.
+JA = {
+    "dynamisch": ["Position Independent Executable", "Stack protected", "Read-only relocations", "Immediate binding"],
+    "statisch": ["Read-only relocations", "Immediate binding"],
+}
+VLAGGEN = ["-fstack-protector-strong", "-fstack-clash-protection", "-D_FORTIFY_SOURCE=2", "-Wformat",
+           "-Werror=format-security", "-fPIE"]
+EIGEN = {"x86_64": ("-fcf-protection", "x86 feature: IBT, SHSTK"),
+         "aarch64": ("-mbranch-protection=standard", "AArch64 feature: BTI, PAC")}
+
+
+def test_gehard():
+    vereist("hardening-check", "dpkg-deb", "readelf")
+    opdrachten = [("package", f"ventje_{versie()}_amd64.deb", "x86_64", "dynamisch"),
+                  ("package-portable", f"ventje-{versie()}-linux-x86_64.tar.gz", "x86_64", "statisch")]
+    if shutil.which("aarch64-linux-gnu-g++"):
+        opdrachten += [("package-arm64", f"ventje_{versie()}_arm64.deb", "aarch64", "dynamisch"),
+                       ("package-portable-arm64", f"ventje-{versie()}-linux-aarch64.tar.gz", "aarch64", "statisch")]
+    fouten = []
+    for preset, naam, processor, soort in opdrachten:
+        with tempfile.TemporaryDirectory() as map_:
+            if naam.endswith(".deb"):
+                voer_uit("dpkg-deb", "-x", pakket(naam), map_)
+                ventje = os.path.join(map_, "usr/games/ventje")
+            else:
+                with tarfile.open(pakket(naam)) as tar:
+                    tar.extractall(map_)
+                ventje = next(glob.iglob(os.path.join(map_, "*/bin/ventje")))
+            uit = subprocess.run(["hardening-check", ventje], capture_output=True, text=True).stdout
+            print(f"{naam}:\n{uit}")
+            oordeel = dict(r.strip().split(": ", 1) for r in uit.splitlines()[1:] if ": " in r)
+            fouten += [f"{naam}: {regel}: {oordeel.get(regel)}" for regel in JA[soort] if oordeel.get(regel) != "yes"]
+            if soort == "statisch":
+                statisch_pie(ventje)
+
+        bouw = os.path.join(BRON, "build-package", "" if preset == "package" else preset)
+        vlag, noot = EIGEN[processor]
+        for opdracht in json.load(open(os.path.join(bouw, "compile_commands.json"))):
+            if re.search(r"/(console|game|versie4)/", opdracht["file"]):
+                ontbreekt = [v for v in VLAGGEN + [vlag] if v not in opdracht["command"].split()]
+                fouten += [f"{preset}: {opdracht['file']} zonder {ontbreekt}"] if ontbreekt else []
+        # The package preset's folder holds the other presets' folders.
+        objecten = [o for doel in ("ventje", "spel", "toolkit", "terminaldelen")
+                    for o in glob.glob(os.path.join(bouw, "**", f"{doel}.dir", "**", "*.o"), recursive=True)
+                    if not os.path.relpath(o, bouw).startswith("package-")]
+        assert objecten, bouw
+        for o in objecten:
+            if noot not in voer_uit("readelf", "-nW", o).stdout:
+                fouten.append(f"{o}: zonder '{noot}'")
+    assert not fouten, "\n".join(fouten)
+
+
+def test_reproduceerbaar():
+    """The package workflow once more, in another folder, with umask 0002
+    and LC_ALL=C, neither build given a SOURCE_DATE_EPOCH: every package
+    the same bytes as the first build's (test_bouw)."""
+    vereist("cpack", "dpkg-deb", "dpkg-shlibdeps")
+    eerste = dict(reversed(r.split("  ", 1)) for r in open(pakket("SHA256SUMS")).read().splitlines())
+    kopie = tempfile.mkdtemp(prefix="ventje-nogmaals-")
+    bron = os.path.join(kopie, "een-andere-map")
+    # The source as it stands, its git data too (the time of its last
+    # commit), without any build. A git worktree's copy shares the
+    # worktree's HEAD: commit nothing while this runs.
+    shutil.copytree(BRON, bron, symlinks=True,
+                    ignore=lambda map_, namen: [n for n in namen if map_ == BRON and
+                                                (n.startswith("build") or n == "node_modules")])
+    omgeving = dict(zonder_bronnentijd(), LC_ALL="C", LANG="C")
+    subprocess.run(["cmake", "--workflow", "--preset", "package"], cwd=bron, check=True, env=omgeving,
+                   preexec_fn=lambda: os.umask(0o002))
+    tweede_pad = os.path.join(bron, "build-package", "pakketten", "SHA256SUMS")
+    tweede = dict(reversed(r.split("  ", 1)) for r in open(tweede_pad).read().splitlines())
+    assert eerste.keys() == tweede.keys(), (sorted(eerste), sorted(tweede))
+    anders = sorted(n for n in eerste if eerste[n] != tweede[n])
+    assert not anders, f"anders in de tweede bouw ({os.path.dirname(tweede_pad)}): {anders}"
+    assert open(pakket("SHA256SUMS"), "rb").read() == open(tweede_pad, "rb").read()
+    print(f"{len(eerste)} pakketten en SHA256SUMS gelijk")
+    shutil.rmtree(kopie)
 
 
 if __name__ == "__main__":
