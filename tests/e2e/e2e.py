@@ -8,7 +8,7 @@ import sys
 import tempfile
 import time
 
-from terminal import Tmux, spel
+from terminal import OVERSLAAN, Tmux, spel
 
 LEGENDE = ["Legende:", "   beweeg het ventje dmv de pijltjestoetsen",
            "   laat het stilstaan dmv de spatiebalk", "   stop het spel met escape"]
