@@ -88,7 +88,7 @@ def main():
                for f in ("index.html", "ventje.js")}
     print(f"page weight, gzip -9: {sum(gewicht.values()):,} bytes ({gewicht}; target <= 80 KB)")
     lighthouse()
-    with web.Server(web.PAGINA) as server, web.Browser() as b:
+    with web.Server(web.PAGINA) as server, web.Chromium() as b:
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": web.METER})
         b.driver.execute_cdp_cmd("Performance.enable", {})
         openingen = []
@@ -126,7 +126,7 @@ def main():
         with open(os.path.join(map_, "index.html"), "w") as f:
             f.write("<!DOCTYPE html><pre id=s>x</pre><script>let n = 0; setInterval(function () {"
                     " document.getElementById('s').textContent = 'x' + (n++ % 10); }, 100);</script>")
-        with web.Server(map_) as server, web.Browser() as b:
+        with web.Server(map_) as server, web.Chromium() as b:
             b.driver.execute_cdp_cmd("Performance.enable", {})
             b.driver.get(server.adres)
             time.sleep(1)
