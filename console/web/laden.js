@@ -2,15 +2,30 @@
 // runs straight from disk, where a browser fetches no other file. It is
 // packed as gzip in base64 (inpakken.py puts it in place of the marker):
 // a server's gzip then shrinks the base64 back to about the packed size.
-// The browser decodes, unpacks and compiles it as a stream, off the page's
-// main thread.
+// The base64 is decoded a piece a task, and the browser unpacks and
+// compiles each piece as it comes (a stream), so that the page's main
+// thread is never held long.
 Module["instantiateWasm"] = function (imports, klaar) {
-  fetch("data:application/octet-stream;base64,@VENTJE_WASM@")
-    .then(function (gepakt) {
-      var wasm = new Response(gepakt.body.pipeThrough(new DecompressionStream("gzip")),
-                              {headers: {"Content-Type": "application/wasm"}});
-      return WebAssembly.instantiateStreaming(wasm, imports);
-    })
-    .then(function (uitkomst) { klaar(uitkomst.instance, uitkomst.module); }, abort);
+  var gepakt = "@VENTJE_WASM@";
+  var STUK = 8192;  // base64 characters a task: a multiple of 4
+  var plek = 0;
+  var stroom = new ReadableStream({
+    pull: function (regelaar) {
+      return new Promise(function (verder) { setTimeout(verder, 0); }).then(function () {
+        var tekst = atob(gepakt.substring(plek, plek + STUK));
+        var bytes = new Uint8Array(tekst.length);
+        for (var i = 0; i < tekst.length; ++i) bytes[i] = tekst.charCodeAt(i);
+        plek += STUK;
+        regelaar.enqueue(bytes);
+        if (plek >= gepakt.length) regelaar.close();
+      });
+    },
+  });
+  var wasm = new Response(stroom.pipeThrough(new DecompressionStream("gzip")),
+                          {headers: {"Content-Type": "application/wasm"}});
+  WebAssembly.instantiateStreaming(wasm, imports)
+    // The program starts in a task of its own: after the instantiation
+    // in the same task, its first steps would make one long task.
+    .then(function (uitkomst) { setTimeout(klaar, 0, uitkomst.instance, uitkomst.module); }, abort);
   return {};
 };
