@@ -80,9 +80,12 @@ def lighthouse(keren=3):
     # slow phone (its CPU four times slower): each figure the median of the
     # runs on its own, the runs beside it.
     blokkering = [v["audits"]["total-blocking-time"]["numericValue"] for v in verslagen]
-    taken = [[t["duration"] for t in (v["audits"]["long-tasks"].get("details") or {}).get("items", [])
-              if t["duration"] >= 50] for v in verslagen]
-    langste = [max(t, default=0) for t in taken]
+    taken = [[t for t in (v["audits"]["long-tasks"].get("details") or {}).get("items", []) if t["duration"] >= 50]
+             for v in verslagen]
+    langste = [max((t["duration"] for t in lijst), default=0) for lijst in taken]
+    # The browser's own tasks (loading the document, creating its
+    # context) are "Unattributable"; the page's own are its script's.
+    eigen = [max((t["duration"] for t in lijst if t["url"].startswith("http")), default=0) for lijst in taken]
     aantal = [len(t) for t in taken]
 
     def mediaan(lijst):
@@ -92,6 +95,7 @@ def lighthouse(keren=3):
         return ", ".join(f"{w:.0f}" for w in lijst)
     print(f"  total blocking time {mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}; target <= 50), "
           f"longest task {mediaan(langste):.0f} ms (runs: {reeks(langste)}; goal < 50), "
+          f"longest of the page's own {mediaan(eigen):.0f} ms (runs: {reeks(eigen)}), "
           f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)}; goal 0)")
     for categorie, c in verslag["categories"].items():
         for ref in c["auditRefs"]:

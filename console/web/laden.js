@@ -7,11 +7,21 @@
 // thread is never held long.
 Module["instantiateWasm"] = function (imports, klaar) {
   var gepakt = "@VENTJE_WASM@";
-  var STUK = 8192;  // base64 characters a task: a multiple of 4
+  var STUK = 4096;  // base64 characters a task: a multiple of 4
   var plek = 0;
+  // A new task at once: a message to ourselves, which a browser does not
+  // hold back as it does a timer set from a timer (4 ms and more).
+  var kanaal = new MessageChannel(), wachtend = [];
+  kanaal.port1.onmessage = function () { wachtend.shift()(); };
+  function laterVerder() {
+    return new Promise(function (verder) {
+      wachtend.push(verder);
+      kanaal.port2.postMessage(0);
+    });
+  }
   var stroom = new ReadableStream({
     pull: function (regelaar) {
-      return new Promise(function (verder) { setTimeout(verder, 0); }).then(function () {
+      return laterVerder().then(function () {
         var tekst = atob(gepakt.substring(plek, plek + STUK));
         var bytes = new Uint8Array(tekst.length);
         for (var i = 0; i < tekst.length; ++i) bytes[i] = tekst.charCodeAt(i);
