@@ -371,8 +371,7 @@ class Server:
 def opening(b):
     b.wacht_op(lambda: "stop het spel met escape" in b.tekst(), wat="het openingsscherm")
     b.wacht_op(lambda: figuur(b) == (11, 13), wat="het figuur op zijn eerste cel")
-    # The page shows a fresh window a few rows a frame, top to bottom: the
-    # last row holds the field's lower wall.
+    # The whole window: the last row holds the field's lower wall.
     b.wacht_op(lambda: "▓" in b.regels()[-1] and len(b.regels()) == 31, wat="het hele openingsscherm")
 
 
