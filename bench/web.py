@@ -1,5 +1,6 @@
 """Figures for the page in headless Chromium: its weight, Lighthouse's
-judgement of it on a phone (served gzipped, as any host does), the time from
+judgement of it on a phone (served gzipped, as any host does) with the
+main thread's blocking time and long tasks there, the time from
 navigation to the opening screen, the main thread's time per tick while the
 figure walks, beside a text-only page in the same run, and how busy the main
 thread is while it stands still.
@@ -74,8 +75,28 @@ def lighthouse(keren=3):
     print(f"  layout shift {audits['cumulative-layout-shift']['numericValue']:.3f} (target <= 0.02), "
           f"first paint {audits['first-contentful-paint']['displayValue']}, "
           f"largest paint {audits['largest-contentful-paint']['displayValue']}, "
-          f"blocking {audits['total-blocking-time']['displayValue']}, "
           f"bytes transferred {audits['total-byte-weight']['numericValue']:,.0f}")
+    # The main thread's long tasks as Lighthouse simulates them on the
+    # slow phone (its CPU four times slower): each figure the median of the
+    # runs on its own, the runs beside it.
+    blokkering = [v["audits"]["total-blocking-time"]["numericValue"] for v in verslagen]
+    taken = [[t for t in (v["audits"]["long-tasks"].get("details") or {}).get("items", []) if t["duration"] >= 50]
+             for v in verslagen]
+    langste = [max((t["duration"] for t in lijst), default=0) for lijst in taken]
+    # The browser's own tasks (loading the document, creating its
+    # context) are "Unattributable"; the page's own are its script's.
+    eigen = [max((t["duration"] for t in lijst if t["url"].startswith("http")), default=0) for lijst in taken]
+    aantal = [len(t) for t in taken]
+
+    def mediaan(lijst):
+        return sorted(lijst)[len(lijst) // 2]
+
+    def reeks(lijst):
+        return ", ".join(f"{w:.0f}" for w in lijst)
+    print(f"  total blocking time {mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}; target <= 50), "
+          f"longest task {mediaan(langste):.0f} ms (runs: {reeks(langste)}; goal < 50), "
+          f"longest of the page's own {mediaan(eigen):.0f} ms (runs: {reeks(eigen)}), "
+          f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)}; goal 0)")
     for categorie, c in verslag["categories"].items():
         for ref in c["auditRefs"]:
             audit = audits[ref["id"]]
@@ -88,7 +109,7 @@ def main():
                for f in ("index.html", "ventje.js")}
     print(f"page weight, gzip -9: {sum(gewicht.values()):,} bytes ({gewicht}; target <= 80 KB)")
     lighthouse()
-    with web.Server(web.PAGINA) as server, web.Browser() as b:
+    with web.Server(web.PAGINA) as server, web.Chromium() as b:
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": web.METER})
         b.driver.execute_cdp_cmd("Performance.enable", {})
         openingen = []
@@ -126,7 +147,7 @@ def main():
         with open(os.path.join(map_, "index.html"), "w") as f:
             f.write("<!DOCTYPE html><pre id=s>x</pre><script>let n = 0; setInterval(function () {"
                     " document.getElementById('s').textContent = 'x' + (n++ % 10); }, 100);</script>")
-        with web.Server(map_) as server, web.Browser() as b:
+        with web.Server(map_) as server, web.Chromium() as b:
             b.driver.execute_cdp_cmd("Performance.enable", {})
             b.driver.get(server.adres)
             time.sleep(1)

@@ -1,14 +1,22 @@
-"""The page in headless Chromium, driven by Selenium. Usage: web.py BOUW CASE
-Skipped (77) where Chromium, its driver or Selenium is missing, and the
-accessibility case where axe-core is (npm ci installs it)."""
+"""The page in a browser. Usage: web.py BOUW CASE [ENGINE]
+The player's cases run in each of three engines (ENGINE): headless Chromium
+through Selenium and chromedriver (the default), Firefox ESR through
+puppeteer-core over its WebDriver BiDi agent (firefox.mjs), and WebKitGTK's
+MiniBrowser through Selenium and WebKitWebDriver, in an Xvfb display of its
+own. The rest need Chromium's DevTools protocol and run there only.
+Skipped (77) where an engine, its driver or Selenium is missing, and the
+accessibility case where axe-core is (npm ci installs it and puppeteer-core)."""
 
 import base64
 import functools
+import glob
 import gzip
 import http.server
 import io
+import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -33,54 +41,27 @@ try:
 except ImportError:
     print("selenium ontbreekt: overgeslagen")
     sys.exit(OVERSLAAN)
-for programma in ("/usr/bin/chromium", "/usr/bin/chromedriver"):
-    if not os.path.exists(programma):
-        print(f"{programma} ontbreekt: overgeslagen")
-        sys.exit(OVERSLAAN)
+
+
+def nodig(*programmas):
+    for programma in programmas:
+        if not programma or not os.path.exists(programma):
+            print(f"{programma or 'een programma'} ontbreekt: overgeslagen")
+            sys.exit(OVERSLAAN)
 
 
 class Browser:
-    """Headless Chromium with a fresh profile and no network of its own."""
+    """What the tests ask of a browser, whatever drives it: one page, its
+    scripts, its keys, its viewport, and the errors it reports."""
 
-    def __init__(self):
-        self.profiel = tempfile.mkdtemp(prefix="ventje-chromium-")
-        opties = webdriver.ChromeOptions()
-        opties.binary_location = "/usr/bin/chromium"
-        for vlag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--window-size=1200,900", "--user-data-dir=" + self.profiel):
-            opties.add_argument(vlag)
-        opties.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opties)
-        self.driver.set_script_timeout(30)
-        self.gelogd = []
+    naam = "?"
+    aanraak = False  # whether it can present itself as a touch screen
 
     def __enter__(self):
         return self
 
     def __exit__(self, *fout):
-        self.driver.quit()
-        shutil.rmtree(self.profiel, ignore_errors=True)
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def cdp(self, opdracht, **args):
-        return self.driver.execute_cdp_cmd(opdracht, args)
-
-    def als(self, breed, hoog, verhouding=1, aanraak=False):
-        """The viewport of a device: CSS pixels, device pixels per CSS
-        pixel, and a touch screen (a phone) or not (a desktop window)."""
-        self.cdp("Emulation.setDeviceMetricsOverride", width=breed, height=hoog, deviceScaleFactor=verhouding,
-                 mobile=aanraak)
-        self.cdp("Emulation.setTouchEmulationEnabled", enabled=aanraak, maxTouchPoints=5 if aanraak else 1)
-
-    def cdp_toets(self, code, vk, soort="keyDown", wijzigers=0, herhaald=False):
-        """A key event as the keyboard gives it: code "ArrowLeft", the
-        virtual-key code, Alt 1, Ctrl 2, Meta 4; a held key repeats."""
-        key = " " if code == "Space" else code
-        self.cdp("Input.dispatchKeyEvent", type=soort, code=code, key=key, windowsVirtualKeyCode=vk,
-                 modifiers=wijzigers, autoRepeat=herhaald)
+        self.sluit()
 
     def klaar(self):
         """Whether the program has ended and the page offers another game."""
@@ -108,11 +89,78 @@ class Browser:
         time.sleep(0.35)
         return eerst is not None and figuur(self) == eerst
 
+    def viewport(self):
+        return tuple(self.js("return [document.documentElement.clientWidth, document.documentElement.clientHeight]"))
+
+
+class Selenium(Browser):
+    """A browser behind a classic WebDriver."""
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def ga(self, adres):
+        self.driver.get(adres)
+
     def toets(self, *toetsen):
         acties = ActionChains(self.driver)
         for t in toetsen:
             acties.send_keys(t)
         acties.perform()
+
+    def klik(self, selector):
+        self.driver.find_element("css selector", selector).click()
+
+
+class Chromium(Selenium):
+    """Headless Chromium with a fresh profile and no network of its own.
+    Its DevTools protocol gives the cases that need more than WebDriver: a
+    device's viewport and touch screen, raw key events, screenshots."""
+
+    naam = "chromium"
+    aanraak = True
+
+    def __init__(self):
+        nodig("/usr/bin/chromium", "/usr/bin/chromedriver")
+        self.profiel = tempfile.mkdtemp(prefix="ventje-chromium-")
+        opties = webdriver.ChromeOptions()
+        opties.binary_location = "/usr/bin/chromium"
+        for vlag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--window-size=1200,900", "--user-data-dir=" + self.profiel):
+            opties.add_argument(vlag)
+        opties.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opties)
+        self.driver.set_script_timeout(30)
+        self.versie = "Chromium " + self.driver.capabilities["browserVersion"]
+        self.gelogd = []
+
+    def sluit(self):
+        self.driver.quit()
+        shutil.rmtree(self.profiel, ignore_errors=True)
+
+    def cdp(self, opdracht, **args):
+        return self.driver.execute_cdp_cmd(opdracht, args)
+
+    def bij_elke_pagina(self, script):
+        """Runs the script in every page before the page's own; True."""
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", source=script)
+        return True
+
+    def als(self, breed, hoog, verhouding=1, aanraak=False):
+        """The viewport of a device: CSS pixels, device pixels per CSS
+        pixel, and a touch screen (a phone) or not (a desktop window)."""
+        self.cdp("Emulation.setDeviceMetricsOverride", width=breed, height=hoog, deviceScaleFactor=verhouding,
+                 mobile=aanraak)
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=aanraak, maxTouchPoints=5 if aanraak else 1)
+        return breed, hoog
+
+    def cdp_toets(self, code, vk, soort="keyDown", wijzigers=0, herhaald=False):
+        """A key event as the keyboard gives it: code "ArrowLeft", the
+        virtual-key code, Alt 1, Ctrl 2, Meta 4; a held key repeats."""
+        key = " " if code == "Space" else code
+        self.cdp("Input.dispatchKeyEvent", type=soort, code=code, key=key, windowsVirtualKeyCode=vk,
+                 modifiers=wijzigers, autoRepeat=herhaald)
 
     def logboek(self):
         """What the page wrote to the browser's console so far; the driver
@@ -127,6 +175,145 @@ class Browser:
 
     def fouten(self):
         return [r for r in self.driver.get_log("browser") if r["level"] == "SEVERE"]
+
+
+# Errors a page reports, gathered by the page itself where the driver
+# cannot hear the browser's console (WebKitWebDriver has no log).
+FOUTENVANGER = """
+if (!window.gevangenFouten) {
+  window.gevangenFouten = [];
+  window.addEventListener('error', e => gevangenFouten.push(String(e.message)));
+  window.addEventListener('unhandledrejection', e => gevangenFouten.push(String(e.reason)));
+  const fout = console.error;
+  console.error = function () { gevangenFouten.push(Array.from(arguments).join(' ')); fout.apply(console, arguments); };
+}
+"""
+
+
+class WebKit(Selenium):
+    """WebKitGTK's MiniBrowser behind WebKitWebDriver, in a display of its
+    own (Xvfb), as large as a desktop's. The page's errors are gathered by a
+    script set in once it has loaded: WebDriver offers no earlier hook, and
+    an error before then leaves no game to test."""
+
+    naam = "webkit"
+
+    def __init__(self):
+        minibrowser = next(iter(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")), None)
+        nodig("/usr/bin/WebKitWebDriver", minibrowser, "/usr/bin/Xvfb")
+        from selenium.webdriver.webkitgtk.options import Options
+        lezen, schrijven = os.pipe()
+        self.xvfb = subprocess.Popen(["/usr/bin/Xvfb", "-displayfd", str(schrijven), "-screen", "0", "1920x1080x24",
+                                      "-nolisten", "tcp"], pass_fds=(schrijven,), stderr=subprocess.DEVNULL)
+        os.close(schrijven)
+        with os.fdopen(lezen) as f:
+            os.environ["DISPLAY"] = ":" + f.readline().strip()
+        opties = Options()
+        opties.binary_location = minibrowser
+        opties.add_argument("--automation")
+        try:
+            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=opties)
+        except Exception:
+            self.xvfb.terminate()
+            raise
+        self.driver.set_script_timeout(30)
+        self.driver.set_window_size(1200, 900)
+        self.versie = "WebKitGTK " + self.driver.capabilities["browserVersion"]
+
+    def sluit(self):
+        try:
+            self.driver.quit()
+        finally:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+
+    def ga(self, adres):
+        self.driver.get(adres)
+        self.js(FOUTENVANGER)
+
+    def bij_elke_pagina(self, script):
+        return False
+
+    def als(self, breed, hoog, verhouding=1, aanraak=False):
+        """A window whose viewport is breed x hoog CSS pixels, as near as
+        the window allows: MiniBrowser's toolbar keeps it at least some 450
+        pixels wide. The viewport it got."""
+        buiten = self.driver.get_window_size()
+        binnen = self.js("return [window.innerWidth, window.innerHeight]")
+        self.driver.set_window_size(breed + buiten["width"] - binnen[0], hoog + buiten["height"] - binnen[1])
+        self.wacht_op(lambda: self.js("return [window.innerWidth, window.innerHeight]") != binnen
+                      or binnen == [breed, hoog] or binnen[0] > breed, seconden=5, wat="het venster")
+        return self.viewport()
+
+    def fouten(self):
+        return self.js("return window.gevangenFouten || []")
+
+
+# Selenium's keys by the names puppeteer knows them by.
+PUPPETEER_TOETSEN = {Keys.ARROW_UP: "ArrowUp", Keys.ARROW_DOWN: "ArrowDown", Keys.ARROW_LEFT: "ArrowLeft",
+                     Keys.ARROW_RIGHT: "ArrowRight", Keys.SPACE: " ", Keys.ENTER: "Enter",
+                     Keys.ESCAPE: "Escape", Keys.F2: "F2"}
+
+
+class Firefox(Browser):
+    """Headless Firefox ESR, driven by puppeteer-core over WebDriver BiDi
+    (firefox.mjs) with a fresh profile of its own."""
+
+    naam = "firefox"
+    BRUG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox.mjs")
+
+    def __init__(self):
+        nodig("/usr/bin/firefox-esr", shutil.which("node"), os.path.join(BRON, "node_modules", "puppeteer-core"))
+        self.brug = subprocess.Popen(["node", self.BRUG, "/usr/bin/firefox-esr"], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True, cwd=BRON)
+        self.versie = self._doe("versie").replace("firefox/", "Firefox ")
+
+    def _doe(self, doe, **args):
+        self.brug.stdin.write(json.dumps(dict(args, doe=doe)) + "\n")
+        self.brug.stdin.flush()
+        regel = self.brug.stdout.readline()
+        if not regel:
+            raise RuntimeError("firefox.mjs is gestopt")
+        antwoord = json.loads(regel)
+        if "fout" in antwoord:
+            raise RuntimeError(antwoord["fout"])
+        return antwoord["waarde"]
+
+    def sluit(self):
+        try:
+            self.brug.stdin.write(json.dumps({"doe": "einde"}) + "\n")
+            self.brug.stdin.close()
+            self.brug.wait(timeout=30)
+        except (OSError, subprocess.TimeoutExpired):
+            self.brug.kill()
+
+    def js(self, script, *args):
+        return self._doe("js", script=script, args=list(args))
+
+    def ga(self, adres):
+        self._doe("ga", adres=adres)
+
+    def toets(self, *toetsen):
+        for t in toetsen:
+            self._doe("toets", naam=PUPPETEER_TOETSEN.get(t, t))
+
+    def klik(self, selector):
+        self._doe("klik", selector=selector)
+
+    def bij_elke_pagina(self, script):
+        self._doe("bij_elke_pagina", script=script)
+        return True
+
+    def als(self, breed, hoog, verhouding=1, aanraak=False):
+        self._doe("als", breed=breed, hoog=hoog, verhouding=verhouding)
+        return breed, hoog
+
+    def fouten(self):
+        return self._doe("fouten")
+
+
+MOTOREN = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
+MOTOR = MOTOREN[sys.argv[3] if len(sys.argv) > 3 else "chromium"]
 
 
 def als_sgr(klassen):
@@ -184,6 +371,8 @@ class Server:
 def opening(b):
     b.wacht_op(lambda: "stop het spel met escape" in b.tekst(), wat="het openingsscherm")
     b.wacht_op(lambda: figuur(b) == (11, 13), wat="het figuur op zijn eerste cel")
+    # The whole window: the last row holds the field's lower wall.
+    b.wacht_op(lambda: "▓" in b.regels()[-1] and len(b.regels()) == 31, wat="het hele openingsscherm")
 
 
 def x_van_figuur(b):
@@ -204,11 +393,13 @@ new MutationObserver(function (m, waarnemer) {
 
 
 def test_pagina():
-    with Server(PAGINA) as server, Browser() as b:
-        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": METER})
-        b.driver.get(server.adres)
+    with Server(PAGINA) as server, MOTOR() as b:
+        print(b.versie)
+        gemeten = b.bij_elke_pagina(METER)
+        b.ga(server.adres)
         opening(b)
-        print(f"van navigatie tot openingsscherm: {b.js('return window.openingOp'):.0f} ms")
+        if gemeten:
+            print(f"van navigatie tot openingsscherm: {b.js('return window.openingOp'):.0f} ms")
 
         # Cell for cell, as the terminal shows it: the part the game draws.
         verwacht = e2e.verwacht_openingsscherm(66, 31)
@@ -263,7 +454,7 @@ def test_pagina():
         b.toets(Keys.ESCAPE)
         b.wacht_op(b.klaar, wat="nog een keer")
         assert "bedraagt 0" in b.tekst()
-        b.driver.find_element("id", "opnieuw").click()
+        b.klik("#opnieuw")
         opening(b)
         assert not b.fouten(), b.fouten()
         gewicht = sum(len(gzip.compress(open(os.path.join(PAGINA, f), "rb").read(), 9))
@@ -281,15 +472,18 @@ return {breed: v.clientWidth, hoog: v.clientHeight, scrollbreed: v.scrollWidth, 
         scherm: rh(document.getElementById('scherm')),
         cellen: Array.from(document.querySelectorAll('#scherm span'), rh),
         knoppen: Array.from(document.querySelectorAll('#knoppen button')).filter(zichtbaar).map(rh),
-        verschuiving: window.verschuiving};
+        verschuiving: window.verschuiving === undefined ? null : window.verschuiving};
 """
 
-# Adds up the page's layout shifts, as Lighthouse does, from its first paint.
+# Adds up the page's layout shifts, as Lighthouse does, from its first
+# paint, where the browser reports them.
 VERSCHUIVING = """
-window.verschuiving = 0;
-new PerformanceObserver(function (lijst) {
-  for (const e of lijst.getEntries()) if (!e.hadRecentInput) window.verschuiving += e.value;
-}).observe({type: 'layout-shift', buffered: true});
+if (PerformanceObserver.supportedEntryTypes.includes('layout-shift')) {
+  window.verschuiving = 0;
+  new PerformanceObserver(function (lijst) {
+    for (const e of lijst.getEntries()) if (!e.hadRecentInput) window.verschuiving += e.value;
+  }).observe({type: 'layout-shift', buffered: true});
+}
 """
 
 
@@ -325,24 +519,27 @@ def past_op_het_scherm(b, aanraak):
 
 
 def test_schermen():
-    with Server(PAGINA) as server, Browser() as b:
-        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": VERSCHUIVING})
+    with Server(PAGINA) as server, MOTOR() as b:
+        print(b.versie)
+        b.bij_elke_pagina(VERSCHUIVING)
         for breed, hoog, verhouding, aanraak in SCHERMEN:
-            b.als(breed, hoog, verhouding, aanraak)
-            b.driver.get(server.adres)
+            breed, hoog = b.als(breed, hoog, verhouding, aanraak)
+            b.ga(server.adres)
             opening(b)
-            m = past_op_het_scherm(b, aanraak)
+            m = past_op_het_scherm(b, aanraak and b.aanraak)
+            # Layout shifts are reported by Chromium only.
+            verschuiving = m["verschuiving"]
             print(f"{breed} x {hoog}: venster {m['scherm']['width']:.0f} x {m['scherm']['height']:.0f}, "
-                  f"verschuiving {m['verschuiving']:.4f}")
-            assert m["verschuiving"] <= 0.02, m["verschuiving"]
+                  f"verschuiving {'niet gemeten' if verschuiving is None else f'{verschuiving:.4f}'}")
+            assert b.naam != "chromium" or verschuiving <= 0.02, verschuiving
 
         # A phone turned during a game: the page refits, and the game goes on.
         b.toets(Keys.ARROW_RIGHT)
         b.wacht_op(lambda: x_van_figuur(b) >= 14, wat="naar rechts lopen")
         for breed, hoog in ((390, 844), (844, 390)):
-            b.als(breed, hoog, 3, True)
+            breed, hoog = b.als(breed, hoog, 3, True)
             b.wacht_op(lambda: b.js("return document.documentElement.clientWidth") == breed, wat="gedraaid")
-            past_op_het_scherm(b, True)
+            past_op_het_scherm(b, b.aanraak)
             # On its side, the buttons stand beside the window.
             assert b.js("return document.querySelector('main').classList.contains('naast')") == (breed > hoog)
         nu = x_van_figuur(b)
@@ -405,7 +602,7 @@ const [png, verhouding, klaar] = arguments;
 
 
 def test_naden():
-    with Server(PAGINA) as server, Browser() as b:
+    with Server(PAGINA) as server, Chromium() as b:
         for breed, hoog in ((390, 844), (844, 390)):
             b.als(breed, hoog, 1, True)
             b.driver.get(server.adres)
@@ -426,7 +623,7 @@ PIJL_LINKS, PIJL_RECHTS = ("ArrowLeft", 37), ("ArrowRight", 39)
 def test_wijzigtoetsen():
     # Alt+Left is the browser's Back; with Ctrl or Meta, too, a key is the
     # browser's. Only a plain key is the game's.
-    with Server(PAGINA) as server, Browser() as b:
+    with Server(PAGINA) as server, Chromium() as b:
         b.driver.get(server.adres)
         opening(b)
         b.js("window.genomen = []; window.addEventListener('keydown',"
@@ -457,7 +654,7 @@ def test_wijzigtoetsen():
 def test_verborgen():
     # A hidden page (here a minimised window) rests: nothing ticks, nothing
     # is drawn, and the figure walks on from where it was.
-    with Server(PAGINA) as server, Browser() as b:
+    with Server(PAGINA) as server, Chromium() as b:
         b.driver.get(server.adres)
         opening(b)
         b.toets(Keys.ARROW_RIGHT)
@@ -481,7 +678,7 @@ def test_verborgen():
 def test_vasthouden():
     # A held arrow repeats some thirty times a second, three keys a tick:
     # the game takes them all at once, so a key after them is not late.
-    with Server(PAGINA) as server, Browser() as b:
+    with Server(PAGINA) as server, Chromium() as b:
         b.driver.get(server.adres)
         opening(b)
         b.cdp_toets(*PIJL_RECHTS)
@@ -513,7 +710,7 @@ def test_axe():
     if not os.path.exists(AXE):
         print(f"{AXE} ontbreekt (npm ci): overgeslagen")
         sys.exit(OVERSLAAN)
-    with Server(PAGINA) as server, Browser() as b:
+    with Server(PAGINA) as server, Chromium() as b:
         b.als(390, 844, 3, True)
         b.driver.get(server.adres)
         opening(b)
@@ -528,8 +725,8 @@ def test_axe():
 
 def test_van_schijf():
     # Opened straight from disk: no server at all.
-    with Browser() as b:
-        b.driver.get("file://" + os.path.join(PAGINA, "index.html"))
+    with MOTOR() as b:
+        b.ga("file://" + os.path.join(PAGINA, "index.html"))
         opening(b)
         assert not b.fouten(), b.fouten()
 
@@ -538,7 +735,7 @@ def test_toetsen():
     # The page's keys as the program gets them: a small program in the
     # real page prints every key code it reads.
     map_ = os.path.join(BOUW, "tests", "toetsen")
-    with Server(map_) as server, Browser() as b:
+    with Server(map_) as server, Chromium() as b:
         b.driver.get(server.adres)
         b.wacht_op(lambda: "klaar voor toetsen" in b.logboek(), wat="het programma")
         b.toets(Keys.ARROW_UP, "a", "7", Keys.F2, Keys.ESCAPE)
@@ -558,7 +755,7 @@ var Module = {
   onExit: function (code) { window.uitslag = code; },
 };
 </script><script src="console_tests.js"></script>""")
-    with Server(map_) as server, Browser() as b:
+    with Server(map_) as server, Chromium() as b:
         b.driver.get(server.adres + "console_tests.html")
         b.wacht_op(lambda: b.js("return window.uitslag") is not None, seconden=120, wat="het einde van de tests")
         uit = b.js("return document.getElementById('uit').textContent")
@@ -571,7 +768,7 @@ def test_afdruk():
     """Not a test: the README's pictures of the page, a game in progress, in
     a desktop window and on a phone upright and on its side."""
     docs = os.path.join(BRON, "docs")
-    with Server(PAGINA) as server, Browser() as b:
+    with Server(PAGINA) as server, Chromium() as b:
         for naam, breed, hoog, verhouding, aanraak in (("web.png", 1000, 760, 1, False),
                                                        ("telefoon-staand.png", 390, 844, 3, True),
                                                        ("telefoon-liggend.png", 844, 390, 3, True)):
