@@ -373,25 +373,31 @@ def test_zonder_alternatief_scherm():
                     assert achter == "", f"TERM={term}, cel {x},{y}: {(teken, voor, achter)}"
 
 
-def test_c_locale():
-    # A terminal that knows only ASCII: not one byte above 0x7F, and the
-    # frames from its line-drawing set.
-    with Tmux(100, 40, ("LC_ALL=C",)) as t:
+def speel_in_ascii(omgeving, muur, lijnenset):
+    """A game in a terminal that knows only ASCII: the walls drawn as muur,
+    the figure as *, a step, Escape, and not one byte above 0x7F sent;
+    lijnenset says whether the terminal's line-drawing set is switched to."""
+    with Tmux(100, 40, omgeving) as t:
         bytes_pad = os.path.join(t.map, "uitvoer")
         t.bewaar_uitvoer(bytes_pad)
         typ_spel(t)
         t.wacht_op_tekst("stop het spel met escape")
         t.wacht_op(lambda: t.regels()[13][11:12] == "*", wat="het figuur als *")
         regels = t.regels()
-        assert regels[3].strip() == "a" * 61 and regels[12].strip() == "a" * 51, t.tekst()
+        assert regels[3].strip() == muur * 61 and regels[30].strip() == muur * 51, t.tekst()
         t.typ("Right")
         t.wacht_op(lambda: t.regels()[13][11:16].startswith(" "), wat="lopen")
         t.typ("Escape")
         t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
         uit = open(bytes_pad, "rb").read()
-        assert b"\x1b(0" in uit, uit[:300]
+        assert (b"\x1b(0" in uit) == lijnenset, uit[:300]
         hoog = [b for b in uit if b > 0x7F]
         assert not hoog, f"{len(hoog)} bytes boven 0x7F, bijvoorbeeld {hoog[:5]}"
+
+
+def test_c_locale():
+    # A terminal that knows only ASCII: the frames from its line-drawing set.
+    speel_in_ascii(("LC_ALL=C",), "a", True)
 
 
 def latin1_locale():
@@ -446,19 +452,7 @@ def test_linux_console_c_locale():
     # The Linux console ignores the switch to its line-drawing set in UTF-8
     # mode, and outside a UTF-8 locale its mode is unknown: the walls are
     # their ASCII look-alike, and no set is switched.
-    with Tmux(100, 40, ("TERM=linux", "LANG=C")) as t:
-        bytes_pad = os.path.join(t.map, "uitvoer")
-        t.bewaar_uitvoer(bytes_pad)
-        typ_spel(t)
-        t.wacht_op_tekst("stop het spel met escape")
-        t.wacht_op(lambda: t.regels()[13][11:12] == "*", wat="het figuur als *")
-        regels = t.regels()
-        assert regels[3].strip() == "#" * 61 and regels[30].strip() == "#" * 51, t.tekst()
-        t.typ("Escape")
-        t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
-        uit = open(bytes_pad, "rb").read()
-        assert b"\x1b(0" not in uit, uit[:300]
-        assert not [b for b in uit if b > 0x7F]
+    speel_in_ascii(("TERM=linux", "LANG=C"), "#", False)
 
 
 def cpu_seconden(pid):
