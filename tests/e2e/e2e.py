@@ -100,8 +100,8 @@ def typ_spel(t, opdracht="{spel}"):
     t.typ("Enter")
 
 
-def start(t):
-    typ_spel(t)
+def start(t, opdracht="{spel}"):
+    typ_spel(t, opdracht)
     t.wacht_op_tekst("stop het spel met escape")
     t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
     assert t.eigen_scherm(), "het spel hoort op het alternatieve scherm te staan"
@@ -469,9 +469,7 @@ def test_poll_als_macos():
         print("geen poll_als_macos: overgeslagen")
         sys.exit(OVERSLAAN)
     with Tmux(100, 40) as t:
-        typ_spel(t, f"LD_PRELOAD={shim} {{spel}}")
-        t.wacht_op_tekst("stop het spel met escape")
-        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+        start(t, f"LD_PRELOAD={shim} {{spel}}")
         t.typ("Right")
         t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="het figuur naar rechts")
         t.typ("Escape")
