@@ -68,6 +68,16 @@ void WebConsole::slaap(int ms) {
     ventje_rust(std::max(ms, 0), 0);
 }
 
+// The program takes the console once, before its first screen: here it
+// hands control back to the browser once. The program's start and its
+// first screen then come in two tasks, which together would hold a slow
+// phone's main thread too long.
+void WebConsole::neem() {
+    if (genomen_) return;
+    genomen_ = true;
+    ventje_rust(0, 0);
+}
+
 void WebConsole::zet_in_rij(const Invoerrecord& record) {
     if (rij.size() < MAX_WACHTEND) rij.push_back(record);
     ventje_toets_gekomen();
@@ -125,7 +135,10 @@ EMSCRIPTEN_KEEPALIVE int ventje_toets(int neer) {
 }
 }
 
-Uitvoer* standaard_uitvoer() { return &webconsole().scherm; }
+Uitvoer* standaard_uitvoer() {
+    webconsole().neem();
+    return &webconsole().scherm;
+}
 Invoer* standaard_invoer() { return &webconsole(); }
 int klok_ms() { return webconsole().klok(); }
 void slaap_ms(int ms) { webconsole().slaap(ms); }

@@ -23,6 +23,7 @@ public:
 
     int klok() const;
     void slaap(int ms);
+    void neem();
     void zet_in_rij(const Invoerrecord& record);
 
     Schermbuffer scherm{80, 300};
@@ -35,6 +36,7 @@ private:
     int kolommen_ = 0, rijen_ = 0;        // the part of the buffer it shows
     std::vector<std::uint32_t> wijzigingen_;
     std::uint64_t getekende_versie_ = ~std::uint64_t{0};
+    bool genomen_ = false;
 };
 
 // The console the toolkit's handles point to in the page.
