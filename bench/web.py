@@ -37,19 +37,51 @@ def meet(b, doe):
 LIGHTHOUSE = os.path.join(web.BRON, "node_modules", ".bin", "lighthouse")
 
 
-def lighthouse_keer(profiel):
-    """One Lighthouse run, mobile, of the page served gzipped, in the same
-    Chromium with the same flags as the tests: its report."""
+# A page of one line of text: what Lighthouse finds on this machine for a
+# page that does nothing at all. The browser's own work to load a document
+# and make its context is in every figure, and the machine's load swings
+# every run.
+KALE_PAGINA = """<!DOCTYPE html>
+<html lang="nl"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Kaal</title><meta name="description" content="Een regel tekst."><link rel="icon" href="data:,"></head>
+<body><p>Een regel tekst.</p></body></html>
+"""
+
+
+def lighthouse_keer(profiel, map_=web.PAGINA):
+    """One Lighthouse run, mobile, of the page in map_ served gzipped, in the
+    same Chromium with the same flags as the tests: its report."""
     uit = os.path.join(profiel, "verslag.json")
     vlaggen = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
                "--user-data-dir=" + tempfile.mkdtemp(dir=profiel)]
-    with web.Server(web.PAGINA, met_gzip=True) as server:
+    with web.Server(map_, met_gzip=True) as server:
         subprocess.run([LIGHTHOUSE, server.adres, "--quiet", "--output=json", "--output-path=" + uit,
                         "--chrome-flags=" + " ".join(vlaggen)],
                        env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"), check=True, timeout=600)
     with open(uit) as f:
         return json.load(f)
+
+
+def taken_van(verslagen):
+    """Per report: the total blocking time, the longest task, the longest
+    of the page's own and the number of long tasks."""
+    blokkering = [v["audits"]["total-blocking-time"]["numericValue"] for v in verslagen]
+    taken = [[t for t in (v["audits"]["long-tasks"].get("details") or {}).get("items", []) if t["duration"] >= 50]
+             for v in verslagen]
+    langste = [max((t["duration"] for t in lijst), default=0) for lijst in taken]
+    # The browser's own tasks (loading the document, creating its
+    # context) are "Unattributable"; the page's own are its script's.
+    eigen = [max((t["duration"] for t in lijst if t["url"].startswith("http")), default=0) for lijst in taken]
+    return blokkering, langste, eigen, [len(t) for t in taken]
+
+
+def mediaan(lijst):
+    return sorted(lijst)[len(lijst) // 2]
+
+
+def reeks(lijst):
+    return ", ".join(f"{w:.0f}" for w in lijst)
 
 
 def lighthouse(keren=3):
@@ -59,8 +91,16 @@ def lighthouse(keren=3):
         print(f"{LIGHTHOUSE} is missing (npm ci): no Lighthouse figures")
         return
     profiel = tempfile.mkdtemp(prefix="ventje-lighthouse-")
+    kaal = os.path.join(profiel, "kaal")
+    os.mkdir(kaal)
+    with open(os.path.join(kaal, "index.html"), "w") as f:
+        f.write(KALE_PAGINA)
     try:
-        verslagen = [lighthouse_keer(profiel) for _ in range(keren)]
+        # In turn with the bare page, so that both meet the same swings.
+        verslagen, kale = [], []
+        for _ in range(keren):
+            verslagen.append(lighthouse_keer(profiel))
+            kale.append(lighthouse_keer(profiel, kaal))
     finally:
         shutil.rmtree(profiel, ignore_errors=True)
     verslagen.sort(key=lambda v: v["categories"]["performance"]["score"])
@@ -79,24 +119,15 @@ def lighthouse(keren=3):
     # The main thread's long tasks as Lighthouse simulates them on the
     # slow phone (its CPU four times slower): each figure the median of the
     # runs on its own, the runs beside it.
-    blokkering = [v["audits"]["total-blocking-time"]["numericValue"] for v in verslagen]
-    taken = [[t for t in (v["audits"]["long-tasks"].get("details") or {}).get("items", []) if t["duration"] >= 50]
-             for v in verslagen]
-    langste = [max((t["duration"] for t in lijst), default=0) for lijst in taken]
-    # The browser's own tasks (loading the document, creating its
-    # context) are "Unattributable"; the page's own are its script's.
-    eigen = [max((t["duration"] for t in lijst if t["url"].startswith("http")), default=0) for lijst in taken]
-    aantal = [len(t) for t in taken]
-
-    def mediaan(lijst):
-        return sorted(lijst)[len(lijst) // 2]
-
-    def reeks(lijst):
-        return ", ".join(f"{w:.0f}" for w in lijst)
+    blokkering, langste, eigen, aantal = taken_van(verslagen)
     print(f"  total blocking time {mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}; target <= 50), "
           f"longest task {mediaan(langste):.0f} ms (runs: {reeks(langste)}; goal < 50), "
           f"longest of the page's own {mediaan(eigen):.0f} ms (runs: {reeks(eigen)}), "
           f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)}; goal 0)")
+    blokkering, langste, _, aantal = taken_van(kale)
+    print(f"  for comparison, a page of one line of text in turn with it: total blocking time "
+          f"{mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}), longest task {mediaan(langste):.0f} ms "
+          f"(runs: {reeks(langste)}), long tasks {mediaan(aantal)} (runs: {reeks(aantal)})")
     for categorie, c in verslag["categories"].items():
         for ref in c["auditRefs"]:
             audit = audits[ref["id"]]
