@@ -4,7 +4,8 @@ main thread's blocking time and long tasks there, the time from
 navigation to the opening screen, the main thread's time per tick while the
 figure walks, beside a text-only page in the same run, and how busy the main
 thread is while it stands still.
-Usage: /usr/bin/python3 bench/web.py build-web   (after cmake --workflow --preset web
+Usage: /usr/bin/python3 bench/web.py build-web [RUNS]   (RUNS Lighthouse runs
+of each page, 3 unless told; after cmake --workflow --preset web
 and npm ci, which installs Lighthouse)"""
 
 import gzip
@@ -48,16 +49,19 @@ KALE_PAGINA = """<!DOCTYPE html>
 """
 
 
-def lighthouse_keer(profiel, map_=web.PAGINA):
+def lighthouse_keer(profiel, map_=web.PAGINA, remmen=False):
     """One Lighthouse run, mobile, of the page in map_ served gzipped, in the
-    same Chromium with the same flags as the tests: its report."""
+    same Chromium with the same flags as the tests: its report. Lighthouse
+    simulates the slow phone from a run at full speed, unless remmen: then
+    the CPU really runs four times slower (and the network at its pace)."""
     uit = os.path.join(profiel, "verslag.json")
     vlaggen = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
                "--user-data-dir=" + tempfile.mkdtemp(dir=profiel)]
     with web.Server(map_, met_gzip=True) as server:
         subprocess.run([LIGHTHOUSE, server.adres, "--quiet", "--output=json", "--output-path=" + uit,
-                        "--chrome-flags=" + " ".join(vlaggen)],
+                        "--chrome-flags=" + " ".join(vlaggen)] +
+                       (["--throttling-method=devtools", "--only-categories=performance"] if remmen else []),
                        env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"), check=True, timeout=600)
     with open(uit) as f:
         return json.load(f)
@@ -97,10 +101,12 @@ def lighthouse(keren=3):
         f.write(KALE_PAGINA)
     try:
         # In turn with the bare page, so that both meet the same swings.
-        verslagen, kale = [], []
+        verslagen, kale, geremd, kaal_geremd = [], [], [], []
         for _ in range(keren):
             verslagen.append(lighthouse_keer(profiel))
             kale.append(lighthouse_keer(profiel, kaal))
+            geremd.append(lighthouse_keer(profiel, remmen=True))
+            kaal_geremd.append(lighthouse_keer(profiel, kaal, remmen=True))
     finally:
         shutil.rmtree(profiel, ignore_errors=True)
     verslagen.sort(key=lambda v: v["categories"]["performance"]["score"])
@@ -128,6 +134,17 @@ def lighthouse(keren=3):
     print(f"  for comparison, a page of one line of text in turn with it: total blocking time "
           f"{mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}), longest task {mediaan(langste):.0f} ms "
           f"(runs: {reeks(langste)}), long tasks {mediaan(aantal)} (runs: {reeks(aantal)})")
+    # The same with the CPU really slowed: each task as long as it then
+    # takes, not a run at full speed multiplied by four.
+    blokkering, langste, eigen, aantal = taken_van(geremd)
+    print(f"  with the CPU really four times slower (--throttling-method=devtools): total blocking time "
+          f"{mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}), longest task {mediaan(langste):.0f} ms "
+          f"(runs: {reeks(langste)}), the page's own {mediaan(eigen):.0f} ms (runs: {reeks(eigen)}), "
+          f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)})")
+    blokkering, langste, _, aantal = taken_van(kaal_geremd)
+    print(f"    the page of one line of text so: total blocking time {mediaan(blokkering):.0f} ms "
+          f"(runs: {reeks(blokkering)}), longest task {mediaan(langste):.0f} ms (runs: {reeks(langste)}), "
+          f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)})")
     for categorie, c in verslag["categories"].items():
         for ref in c["auditRefs"]:
             audit = audits[ref["id"]]
@@ -139,7 +156,7 @@ def main():
     gewicht = {f: len(gzip.compress(open(os.path.join(web.PAGINA, f), "rb").read(), 9))
                for f in ("index.html", "ventje.js")}
     print(f"page weight, gzip -9: {sum(gewicht.values()):,} bytes ({gewicht}; target <= 80 KB)")
-    lighthouse()
+    lighthouse(int(sys.argv[2]) if len(sys.argv) > 2 else 3)
     with web.Server(web.PAGINA) as server, web.Chromium() as b:
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": web.METER})
         b.driver.execute_cdp_cmd("Performance.enable", {})
