@@ -88,6 +88,16 @@ def reeks(lijst):
     return ", ".join(f"{w:.0f}" for w in lijst)
 
 
+def toon_taken(kop, verslagen, doelen=("", "", "")):
+    """One line of taken_van's figures, each the median with the runs
+    beside it, and after them the targets in doelen."""
+    blokkering, langste, eigen, aantal = taken_van(verslagen)
+    print(f"  {kop}total blocking time {mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}{doelen[0]}), "
+          f"longest task {mediaan(langste):.0f} ms (runs: {reeks(langste)}{doelen[1]}), "
+          f"the page's own {mediaan(eigen):.0f} ms (runs: {reeks(eigen)}), "
+          f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)}{doelen[2]})")
+
+
 def lighthouse(keren=3):
     """Lighthouse's figures, the median of a few runs: its timings vary
     with what else the machine is doing, as Lighthouse's own advice says."""
@@ -124,27 +134,13 @@ def lighthouse(keren=3):
           f"bytes transferred {audits['total-byte-weight']['numericValue']:,.0f}")
     # The main thread's long tasks as Lighthouse simulates them on the
     # slow phone (its CPU four times slower): each figure the median of the
-    # runs on its own, the runs beside it.
-    blokkering, langste, eigen, aantal = taken_van(verslagen)
-    print(f"  total blocking time {mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}; target <= 50), "
-          f"longest task {mediaan(langste):.0f} ms (runs: {reeks(langste)}; goal < 50), "
-          f"longest of the page's own {mediaan(eigen):.0f} ms (runs: {reeks(eigen)}), "
-          f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)}; goal 0)")
-    blokkering, langste, _, aantal = taken_van(kale)
-    print(f"  for comparison, a page of one line of text in turn with it: total blocking time "
-          f"{mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}), longest task {mediaan(langste):.0f} ms "
-          f"(runs: {reeks(langste)}), long tasks {mediaan(aantal)} (runs: {reeks(aantal)})")
-    # The same with the CPU really slowed: each task as long as it then
-    # takes, not a run at full speed multiplied by four.
-    blokkering, langste, eigen, aantal = taken_van(geremd)
-    print(f"  with the CPU really four times slower (--throttling-method=devtools): total blocking time "
-          f"{mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}), longest task {mediaan(langste):.0f} ms "
-          f"(runs: {reeks(langste)}), the page's own {mediaan(eigen):.0f} ms (runs: {reeks(eigen)}), "
-          f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)})")
-    blokkering, langste, _, aantal = taken_van(kaal_geremd)
-    print(f"    the page of one line of text so: total blocking time {mediaan(blokkering):.0f} ms "
-          f"(runs: {reeks(blokkering)}), longest task {mediaan(langste):.0f} ms (runs: {reeks(langste)}), "
-          f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)})")
+    # runs on its own, the runs beside it. Then the same with the CPU really
+    # slowed: each task as long as it then takes, not a run at full speed
+    # multiplied by four.
+    toon_taken("", verslagen, ("; target <= 50", "; goal < 50", "; goal 0"))
+    toon_taken("for comparison, a page of one line of text in turn with it: ", kale)
+    toon_taken("with the CPU really four times slower (--throttling-method=devtools): ", geremd)
+    toon_taken("  the page of one line of text so: ", kaal_geremd)
     for categorie, c in verslag["categories"].items():
         for ref in c["auditRefs"]:
             audit = audits[ref["id"]]

@@ -141,11 +141,6 @@ void bij_formaat(int) {
     errno = bewaard;
 }
 
-bool is_terminal(int fd) {
-    termios stand{};
-    return tcgetattr(fd, &stand) == 0;
-}
-
 void terminalformaat(int fd, int& kolommen, int& rijen) {
     winsize w{};
     if (ioctl(fd, TIOCGWINSZ, &w) == 0 && w.ws_col > 0 && w.ws_row > 0) {
@@ -322,7 +317,7 @@ void TerminalConsole::pomp(int max_ms) {
             // select has no word for a hang-up: the terminal stays
             // readable and gives nothing. It is gone once it no longer
             // answers as a terminal.
-            if (met_select_ && !is_terminal(herstel.in)) invoer_weg_ = true;
+            if (met_select_ && !isatty(herstel.in)) invoer_weg_ = true;
             break;
         case Gelezen::weg: invoer_weg_ = true; break;  // stop asking it
         }
