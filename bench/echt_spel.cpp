@@ -44,7 +44,7 @@ void MeetEchtSpel() {
         return;
     }
     if (kind == 0) {
-        execl(VERSIE4, VERSIE4, static_cast<char*>(nullptr));
+        execl(VENTJE, VENTJE, static_cast<char*>(nullptr));
         _exit(127);
     }
     auto seconden = [&] {

@@ -12,12 +12,12 @@
 #                           (titeInhibit), after the game has ended
 #   docs/xterm-e-ctrl-z.png the game as xterm's own command, after Ctrl+Z
 #
-# Usage: scripts/schermafdruk.sh [VERSIE4]   (default build/versie4)
+# Usage: scripts/schermafdruk.sh [VENTJE]   (default build/ventje)
 # Needs Debian's xvfb, xterm, xdotool, imagemagick and fonts-dejavu-core;
 # installs what is missing when run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-spel=$(realpath "${1:-build/versie4}")
+spel=$(realpath "${1:-build/ventje}")
 uit=docs
 mkdir -p "$uit"
 

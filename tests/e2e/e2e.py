@@ -1,4 +1,4 @@
-"""End-to-end tests of the game in tmux. Usage: e2e.py VERSIE4 CASE"""
+"""End-to-end tests of the game in tmux. Usage: e2e.py VENTJE CASE"""
 
 import os
 import re
@@ -523,6 +523,6 @@ def test_opties():
 
 
 if __name__ == "__main__":
-    os.environ["VERSIE4"] = os.path.abspath(sys.argv[1])
+    os.environ["VENTJE"] = os.path.abspath(sys.argv[1])
     globals()["test_" + sys.argv[2]]()
     print("1 passed, 0 failed")

@@ -3,7 +3,7 @@ KVM needed), the game on tty1 of its VGA text console, the screen read from
 /dev/vcsa1 and the keys typed through QEMU's monitor (sendkey), as a player
 at that console would press them.
 
-Usage: linuxconsole.py VERSIE4 CASE
+Usage: linuxconsole.py VENTJE CASE
   utf8     C.UTF-8: walls as the block glyph, the figure walks, Escape
            leaves the two result lines and status 0
   ascii    LANG=C: walls as an ASCII look-alike, not the letters the
@@ -45,7 +45,7 @@ mount -t devtmpfs dev /dev
 echo "init: het spel op tty1"
 # The game in a session of its own on tty1, as from a login shell; its
 # status, and whether the tty's settings are as they were before it.
-setsid -c sh -c 'stty -g > /voor; env -i PATH=/bin HOME=/ TERM=linux {omgeving} /spel/versie4; s=$?
+setsid -c sh -c 'stty -g > /voor; env -i PATH=/bin HOME=/ TERM=linux {omgeving} /spel/ventje; s=$?
   stty -g > /na; if cmp -s /voor /na; then echo "$s gelijk"; else echo "$s anders"; fi > /status' \
   <> /dev/tty1 >&0 2>&0 &
 # The screen out through ttyS1 whenever it changes; once the game has
@@ -93,7 +93,7 @@ def initramfs(map_, spel, omgeving):
     for sub in ("bin", "spel", "proc", "sys", "dev"):
         os.makedirs(os.path.join(wortel, sub))
     shutil.copy(BUSYBOX, os.path.join(wortel, "bin/busybox"))
-    shutil.copy(spel, os.path.join(wortel, "spel/versie4"))
+    shutil.copy(spel, os.path.join(wortel, "spel/ventje"))
     for bibliotheek in set(bibliotheken(spel) + bibliotheken(BUSYBOX)):
         doel = os.path.join(wortel, bibliotheek.lstrip("/"))
         os.makedirs(os.path.dirname(doel), exist_ok=True)
@@ -287,7 +287,7 @@ def einde(q):
 
 
 def test_utf8(afdruk=None):
-    with Qemu(VERSIE4, "LANG=C.UTF-8") as q:
+    with Qemu(VENTJE, "LANG=C.UTF-8") as q:
         scherm = start(q)
         muren = [scherm.cellen[3][x] for x in range(5, 66)] + [scherm.cellen[12][x] for x in range(10, 61)]
         assert all(cel == (WANDBLOK, 0x0F) for cel in muren), scherm.tekst()
@@ -323,7 +323,7 @@ def test_utf8(afdruk=None):
 def test_ascii():
     # The line-drawing set does not show on the Linux console in UTF-8
     # mode: switched to, it leaves its letters ('a' for the checkerboard).
-    with Qemu(VERSIE4, "LANG=C") as q:
+    with Qemu(VENTJE, "LANG=C") as q:
         scherm = start(q)
         muren = [scherm.glyph(x, 3) for x in range(5, 66)] + [scherm.glyph(x, 12) for x in range(10, 61)]
         assert len(set(muren)) == 1, scherm.tekst()
@@ -340,7 +340,7 @@ def test_afdruk():
 
 
 if __name__ == "__main__":
-    VERSIE4 = os.path.abspath(sys.argv[1])
+    VENTJE = os.path.abspath(sys.argv[1])
     begin = time.monotonic()
     globals()["test_" + sys.argv[2]]()
     print(f"1 passed, 0 failed ({time.monotonic() - begin:.0f} s)")

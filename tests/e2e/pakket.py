@@ -116,7 +116,7 @@ def menu_en_softwarecentrum(prefix):
 
 def speel(t, opdracht, wacht=15):
     """Plays the game to Escape: status 0 and the terminal as it was."""
-    os.environ["VERSIE4"] = opdracht
+    os.environ["VENTJE"] = opdracht
     e2e.start(t)
     t.typ("Right")
     t.wacht_op(lambda: (e2e.figuur(t) or (0, 0))[0] >= 14, seconden=wacht, wat="naar rechts lopen")
@@ -131,7 +131,7 @@ def speel_waar_ook(t, opdracht, proces, wacht=15):
     byte it sends valid UTF-8 for the pane's UTF-8 terminal, and none above
     0x7F with the ASCII look; status 0 and the terminal as it was. proces is
     the game's command line as pgrep sees it."""
-    os.environ["VERSIE4"] = proces
+    os.environ["VENTJE"] = proces
     uitvoer = os.path.join(t.map, "uitvoer")
     t.bewaar_uitvoer(uitvoer)
     e2e.typ_spel(t, opdracht)

@@ -141,5 +141,5 @@ class Tmux:
 
 
 def spel():
-    pad = os.environ.get("VERSIE4") or (sys.argv[1] if len(sys.argv) > 1 else "build/versie4")
+    pad = os.environ.get("VENTJE") or (sys.argv[1] if len(sys.argv) > 1 else "build/ventje")
     return os.path.abspath(pad)

@@ -27,10 +27,10 @@ def vereist(*programmas):
 def test_bouw():
     vereist("x86_64-w64-mingw32-g++-posix")
     subprocess.run(["cmake", "--preset", "windows"], cwd=BRON, check=True)
-    subprocess.run(["cmake", "--build", "--preset", "windows", "-j2", "--target", "versie4", "console_tests", "kijker"],
+    subprocess.run(["cmake", "--build", "--preset", "windows", "-j2", "--target", "ventje", "console_tests", "kijker"],
                    cwd=BRON, check=True)
     # Self-contained: nothing beside it but the system's own DLLs.
-    uit = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", os.path.join(BOUW, "versie4.exe")],
+    uit = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", os.path.join(BOUW, "ventje.exe")],
                          capture_output=True, text=True, check=True).stdout
     dlls = {r.split()[-1].lower() for r in uit.splitlines() if "DLL Name:" in r}
     assert dlls <= {"kernel32.dll", "msvcrt.dll", "user32.dll", "advapi32.dll"}, dlls
@@ -38,7 +38,7 @@ def test_bouw():
 
 def wine_klaar():
     vereist("x86_64-w64-mingw32-g++-posix", "wine")
-    if not all(os.path.exists(os.path.join(BOUW, exe)) for exe in ("versie4.exe", os.path.join("tests", "kijker.exe"))):
+    if not all(os.path.exists(os.path.join(BOUW, exe)) for exe in ("ventje.exe", os.path.join("tests", "kijker.exe"))):
         test_bouw()
 
 
@@ -92,7 +92,7 @@ def test_spel():
     wine_klaar()
     with wine_in_tmux(100, 40) as t:
         # The same options as on POSIX, answered before the console is touched.
-        exe = os.path.join(BOUW, 'versie4.exe')
+        exe = os.path.join(BOUW, 'ventje.exe')
         t.typ_letterlijk(f"wine {exe} --version; echo VERSIE=$?; wine {exe} --ander 2>&1; echo ANDER=$?")
         t.typ("Enter")
         t.wacht_op_tekst("\nANDER=", seconden=120)
@@ -133,7 +133,7 @@ MELDING = "ventje: invoer en uitvoer moeten een console zijn; zo kan het spel ni
 
 def test_geen_console():
     wine_klaar()
-    exe = os.path.join(BOUW, "versie4.exe")
+    exe = os.path.join(BOUW, "ventje.exe")
     uit, fout = os.path.join(BOUW, "uit.txt"), os.path.join(BOUW, "fout.txt")
 
     # Files, never pipes: a program that wine starts in the background on
@@ -236,7 +236,7 @@ class Wineconsole:
             os.remove(self.verslag)
         self.proces = subprocess.Popen(
             ["wineconsole", os.path.join(BOUW, "tests", "kijker.exe"), "Z:" + self.verslag.replace("/", "\\"),
-             os.path.join(BOUW, "versie4.exe")],
+             os.path.join(BOUW, "ventje.exe")],
             env=wine_omgeving(DISPLAY=scherm.display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wacht_op(lambda: self.nu().kop == "tijdens", "de console", seconden=120)
         self.wacht_op(lambda: self.scherm.xdotool("search", "--name", "kijker").split(), "het venster")
