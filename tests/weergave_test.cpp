@@ -383,61 +383,80 @@ TEST_F(Tikbudget, RechteWandelingBlijftBinnenHetBudget) {
     EXPECT_LE(wandel(0, 40), 6.0);
 }
 
-// Whether this system's iconv converts to a set: an emulated machine's
-// sysroot may come without the conversion modules (a real one has them).
-bool iconv_kent(const char* codeset) {
-    const std::string naam = codeset;
-    if (naam.rfind("ISO-8859", 0) != 0 && naam != "KOI8-R" && naam != "CP1252") return true;
-    const iconv_t i = iconv_open(codeset, "UTF-8");
-    if (i == reinterpret_cast<iconv_t>(-1)) {
-        std::cout << "iconv kent " << codeset << " hier niet: overgeslagen\n";
-        return false;
+// The 8-bit sets come from iconv's conversion modules, which an emulated
+// machine's sysroot may lack (a real one has them): there their cases are
+// skipped, and say so.
+const char* const ACHT_BITS_SETS[] = {"ISO-8859-1", "ISO-8859-15", "KOI8-R", "CP1252"};
+
+// The first of them this system's iconv cannot convert to, or null.
+const char* ontbrekende_set() {
+    for (const char* set : ACHT_BITS_SETS) {
+        const iconv_t i = iconv_open(set, "UTF-8");
+        if (i == reinterpret_cast<iconv_t>(-1)) return set;
+        iconv_close(i);
     }
-    iconv_close(i);
-    return true;
+    return nullptr;
+}
+
+struct TekensetGeval {
+    const char* codeset;
+    char byte;
+    std::string bytes;
+    Tekenset::Stand stand;
+};
+
+void toets_tekensets(std::initializer_list<TekensetGeval> gevallen) {
+    for (const auto& g : gevallen) {
+        const Tekenset set = Tekenset::voor(g.codeset);
+        const Tekenset::Glyph& glyph = set.glyph(static_cast<unsigned char>(g.byte));
+        EXPECT_EQ(glyph.tekst(), g.bytes) << g.codeset << " " << int(static_cast<unsigned char>(g.byte));
+        EXPECT_EQ(glyph.stand, g.stand) << g.codeset << " " << int(static_cast<unsigned char>(g.byte));
+    }
 }
 
 // Each byte as a terminal in each locale's character set must get it.
 TEST(Tekenset, PerTekenset) {
     const auto ELK = Tekenset::ELK, ASCII = Tekenset::ASCII, LIJNEN = Tekenset::LIJNEN;
-    const struct {
-        const char* codeset;
-        char byte;
-        std::string bytes;
-        Tekenset::Stand stand;
-    } gevallen[] = {
+    toets_tekensets({
         {"UTF-8", BLOK3, "▓", ELK}, {"UTF-8", SCHILDPAD, "¤", ELK}, {"utf8", 'a', "a", ELK},
         {"ANSI_X3.4-1968", BLOK3, "a", LIJNEN}, {"ANSI_X3.4-1968", BLOK4, "a", LIJNEN},
         {"ANSI_X3.4-1968", '\xCD', "q", LIJNEN}, {"ANSI_X3.4-1968", '\xC9', "l", LIJNEN},
         {"ANSI_X3.4-1968", SCHILDPAD, "*", ELK}, {"ANSI_X3.4-1968", SCHILD, "o", ASCII},
         {"ANSI_X3.4-1968", '\x82', "e", ASCII}, {"ANSI_X3.4-1968", TILDE, "~", ASCII},
         {"ANSI_X3.4-1968", 'B', "B", ELK}, {"ANSI_X3.4-1968", ' ', " ", ELK},
+        {"een-set-die-niemand-kent", '\x82', "e", ASCII}, {"", BLOK3, "a", LIJNEN},
+    });
+}
+
+// Outside UTF-8 every glyph is one printable byte: never a control byte, C1
+// (0x80-0x9F) included.
+void toets_afdrukbaar(const char* codeset) {
+    const Tekenset set = Tekenset::voor(codeset);
+    EXPECT_FALSE(set.utf8());
+    for (int b = 0; b < 256; ++b) {
+        const Tekenset::Glyph& glyph = set.glyph(static_cast<unsigned char>(b));
+        ASSERT_EQ(glyph.lengte, 1) << codeset << " " << b;
+        const unsigned char uit = static_cast<unsigned char>(glyph.bytes[0]);
+        EXPECT_TRUE((uit >= 0x20 && uit < 0x7F) || uit >= 0xA0) << codeset << " " << b;
+    }
+}
+
+TEST(Tekenset, AsciiAfdrukbaar) { toets_afdrukbaar("ANSI_X3.4-1968"); }
+
+// The 8-bit sets' own glyphs, where the system can convert to them.
+TEST(Tekenset, AchtBitsSets) {
+    if (const char* set = ontbrekende_set()) GTEST_SKIP() << "iconv kent " << set << " hier niet";
+    const auto ELK = Tekenset::ELK, LIJNEN = Tekenset::LIJNEN;
+    toets_tekensets({
         {"ISO-8859-1", SCHILDPAD, "\xA4", ELK}, {"ISO-8859-1", SCHILD, "\xF8", ELK},
         {"ISO-8859-1", BLOK3, "a", LIJNEN}, {"ISO-8859-1", '\x82', "\xE9", ELK},
         // ISO-8859-15 has the euro where ISO-8859-1 has the currency sign.
         {"ISO-8859-15", SCHILDPAD, "*", ELK}, {"ISO-8859-15", '\x82', "\xE9", ELK},
-        {"een-set-die-niemand-kent", '\x82', "e", ASCII}, {"", BLOK3, "a", LIJNEN},
-    };
-    for (const auto& g : gevallen) {
-        if (!iconv_kent(g.codeset)) continue;
-        const Tekenset set = Tekenset::voor(g.codeset);
-        const Tekenset::Glyph& glyph = set.glyph(static_cast<unsigned char>(g.byte));
-        EXPECT_EQ(glyph.tekst(), g.bytes) << g.codeset << " " << int(static_cast<unsigned char>(g.byte));
-        EXPECT_EQ(glyph.stand, g.stand) << g.codeset << " " << int(static_cast<unsigned char>(g.byte));
-    }
-    // Outside UTF-8 every glyph is one printable byte: never a control
-    // byte, C1 (0x80-0x9F) included.
-    for (const char* codeset : {"ANSI_X3.4-1968", "ISO-8859-1", "ISO-8859-15", "KOI8-R", "CP1252"}) {
-        if (!iconv_kent(codeset)) continue;
-        const Tekenset set = Tekenset::voor(codeset);
-        EXPECT_FALSE(set.utf8());
-        for (int b = 0; b < 256; ++b) {
-            const Tekenset::Glyph& glyph = set.glyph(static_cast<unsigned char>(b));
-            ASSERT_EQ(glyph.lengte, 1) << codeset << " " << b;
-            const unsigned char uit = static_cast<unsigned char>(glyph.bytes[0]);
-            EXPECT_TRUE((uit >= 0x20 && uit < 0x7F) || uit >= 0xA0) << codeset << " " << b;
-        }
-    }
+    });
+    for (const char* codeset : ACHT_BITS_SETS) toets_afdrukbaar(codeset);
+    // Without the line-drawing set the 8-bit set's own glyphs stay.
+    EXPECT_EQ(Tekenset::voor("ISO-8859-1", false).glyph(static_cast<unsigned char>(SCHILDPAD)).tekst(), "\xA4");
+    EXPECT_EQ(Tekenset::voor("ISO8859-1").glyph(static_cast<unsigned char>(SCHILDPAD)).tekst(), "\xA4");  // macOS's name
 }
 
 // The character set from what the environment says: the locale's own code
@@ -487,14 +506,9 @@ TEST(Tekenset, UitDeOmgeving) {
         EXPECT_EQ(muur.tekst(), g.utf8 ? "▓" : g.lijnen ? "a" : "#") << wat;
         EXPECT_EQ(muur.stand == Tekenset::LIJNEN, !g.utf8 && g.lijnen) << wat;
     }
-    // Without the line-drawing set nothing needs it, and the 8-bit set's
-    // own glyphs stay.
+    // Without the line-drawing set nothing needs it.
     const Tekenset set = Tekenset::voor("ISO-8859-1", false);
     for (int b = 0; b < 256; ++b) EXPECT_NE(set.glyph(static_cast<unsigned char>(b)).stand, Tekenset::LIJNEN) << b;
-    if (iconv_kent("ISO-8859-1")) {
-        EXPECT_EQ(set.glyph(static_cast<unsigned char>(SCHILDPAD)).tekst(), "\xA4");
-        EXPECT_EQ(Tekenset::voor("ISO8859-1").glyph(static_cast<unsigned char>(SCHILDPAD)).tekst(), "\xA4");  // macOS's name
-    }
 }
 
 TEST(Tekenset, AsciiGelijkenissen) {
