@@ -24,25 +24,19 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from geval import vereist, wacht_op
+from geval import Afsluitbaar, vereist, wacht_op
 from schermen import figuur
 from xscherm import Xscherm
 
 BRON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 
-class Browser:
+class Browser(Afsluitbaar):
     """What the tests ask of a browser, whatever drives it: one page, its
     scripts, its keys, its viewport, and the errors it reports."""
 
     naam = "?"
     aanraak = False  # whether it can present itself as a touch screen
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *fout):
-        self.sluit()
 
     def klaar(self):
         """Whether the program has ended and the page offers another game."""

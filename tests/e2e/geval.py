@@ -41,6 +41,17 @@ def vereist_module(naam):
         overslaan(f"{naam} ontbreekt")
 
 
+class Afsluitbaar:
+    """What a case opens in a with statement (a terminal, a browser, a
+    display): at the end, whatever happened, sluit()."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *fout):
+        self.sluit()
+
+
 class Tijdslimiet(AssertionError):
     pass
 

@@ -9,11 +9,11 @@ import shutil
 import subprocess
 import uuid
 
-from geval import vereist, wacht_op
+from geval import Afsluitbaar, vereist, wacht_op
 from schermen import DANK, figuur, figuur_x
 
 
-class Tmux:
+class Tmux(Afsluitbaar):
     def __init__(self, kolommen=100, rijen=40, omgeving=(), opdracht=None, opties=()):
         """A shell in a fresh tmux server, or, with opdracht, that command
         as the pane's own (run by sh -c, as a launcher would). opties are
@@ -42,12 +42,6 @@ class Tmux:
     def sluit(self):
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
         shutil.rmtree(self.map, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *fout):
-        self.sluit()
 
     def typ(self, *toetsen):
         self._tmux("send-keys", *toetsen)

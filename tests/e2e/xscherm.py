@@ -5,8 +5,10 @@ for as long as the case runs."""
 import os
 import subprocess
 
+from geval import Afsluitbaar
 
-class Xscherm:
+
+class Xscherm(Afsluitbaar):
     """A screen of breed x hoog pixels; display is its name for DISPLAY."""
 
     def __init__(self, breed, hoog):
@@ -16,12 +18,6 @@ class Xscherm:
         os.close(schrijf)
         with os.fdopen(lees) as f:
             self.display = ":" + f.readline().strip()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *fout):
-        self.sluit()
 
     def sluit(self):
         self.xvfb.terminate()
