@@ -8,7 +8,6 @@ Usage: /usr/bin/python3 bench/web.py build-web [RUNS]   (RUNS Lighthouse runs
 of each page, 3 unless told; after cmake --workflow --preset web
 and npm ci, which installs Lighthouse)"""
 
-import gzip
 import json
 import os
 import shutil
@@ -19,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import browsers  # noqa: E402
+import gewicht  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PAGINA = os.path.join(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web"), "pagina")
@@ -151,9 +151,7 @@ def lighthouse(keren=3):
 
 
 def main():
-    gewicht = {f: len(gzip.compress(open(os.path.join(PAGINA, f), "rb").read(), 9))
-               for f in ("index.html", "ventje.js")}
-    print(f"page weight, gzip -9: {sum(gewicht.values()):,} bytes ({gewicht}; target <= 80 KB)")
+    print(gewicht.regel(gewicht.meet(PAGINA)))
     lighthouse(int(sys.argv[2]) if len(sys.argv) > 2 else 3)
     with browsers.Server(PAGINA) as server, browsers.Chromium() as b:
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": browsers.METER})

@@ -8,11 +8,11 @@ Skipped (77) where an engine, its driver or Selenium is missing, and the
 accessibility case where axe-core is (npm ci installs it and puppeteer-core)."""
 
 import base64
-import gzip
 import os
 import sys
 import time
 
+import gewicht
 from geval import Tijdslimiet, draai, overslaan, vereist_module
 from schermen import controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
 
@@ -83,9 +83,7 @@ def test_pagina():
         b.klik("#opnieuw")
         opening(b)
         assert not b.fouten(), b.fouten()
-        gewicht = sum(len(gzip.compress(open(os.path.join(PAGINA, f), "rb").read(), 9))
-                      for f in ("index.html", "ventje.js"))
-        print(f"pagina: {gewicht} bytes gzip")
+        print(f"pagina: {sum(gewicht.meet(PAGINA).values())} bytes gzip")
 
 
 # Phones upright and on their side, and a narrow desktop window.
