@@ -270,8 +270,7 @@ def speel_in_ascii(omgeving, muur, lijnenset):
     the figure as *, a step, Escape, and not one byte above 0x7F sent;
     lijnenset says whether the terminal's line-drawing set is switched to."""
     with Tmux(100, 40, omgeving) as t:
-        bytes_pad = os.path.join(t.map, "uitvoer")
-        t.bewaar_uitvoer(bytes_pad)
+        t.bewaar_uitvoer()
         typ_spel(t)
         t.wacht_op_tekst("stop het spel met escape")
         t.wacht_op(lambda: t.regels()[13][11:12] == "*", wat="het figuur als *")
@@ -281,7 +280,7 @@ def speel_in_ascii(omgeving, muur, lijnenset):
         t.wacht_op(lambda: t.regels()[13][11:16].startswith(" "), wat="lopen")
         t.typ("Escape")
         t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
-        uit = open(bytes_pad, "rb").read()
+        uit = t.uitvoer()
         assert (b"\x1b(0" in uit) == lijnenset, uit[:300]
         hoog = [b for b in uit if b > 0x7F]
         assert not hoog, f"{len(hoog)} bytes boven 0x7F, bijvoorbeeld {hoog[:5]}"
@@ -313,14 +312,13 @@ def test_latin1_locale():
     omgeving = (f"LC_ALL={naam}",) + ((f"LOCPATH={locpath}",) if locpath else ())
     try:
         with Tmux(100, 40, omgeving) as t:
-            bytes_pad = os.path.join(t.map, "uitvoer")
-            t.bewaar_uitvoer(bytes_pad)
+            t.bewaar_uitvoer()
             typ_spel(t)
             t.wacht_op_tekst("stop het spel met escape")
             t.wacht_op(t.rauw, wat="de terminal in raw mode")
             t.typ("Escape")
             t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
-            uit = open(bytes_pad, "rb").read()
+            uit = t.uitvoer()
             assert b"\xa4" in uit and b"\xc2\xa4" not in uit, uit[:300]
             assert b"\x1b(0" in uit
     finally:

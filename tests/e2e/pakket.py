@@ -121,8 +121,7 @@ def speel_waar_ook(t, opdracht, proces, wacht=15):
     0x7F with the ASCII look; status 0 and the terminal as it was. proces is
     the game's command line as pgrep sees it."""
     os.environ["VENTJE"] = proces
-    uitvoer = os.path.join(t.map, "uitvoer")
-    t.bewaar_uitvoer(uitvoer)
+    t.bewaar_uitvoer()
     typ_spel(t, opdracht)
     t.wacht_op_tekst("stop het spel met escape", seconden=wacht)
     t.wacht_op(lambda: t.regels()[13][11:12] in ("¤", "*"), seconden=wacht, wat="het figuur op zijn eerste cel")
@@ -132,7 +131,7 @@ def speel_waar_ook(t, opdracht, proces, wacht=15):
     t.typ("Escape")
     t.wacht_op_tekst("bedankt voor het meespelen", seconden=wacht)
     terminal_hersteld(t, 0)
-    bytes_ = open(uitvoer, "rb").read()
+    bytes_ = t.uitvoer()
     bytes_.decode("utf-8")
     if figuur == "*":
         assert not [b for b in bytes_ if b > 0x7F], "bytes boven 0x7F bij de ASCII-tekens"

@@ -71,9 +71,15 @@ class Tmux(Afsluitbaar):
     def cursor_zichtbaar(self):
         return self.info("#{cursor_flag}") == "1"
 
-    def bewaar_uitvoer(self, pad):
-        """From now on every byte the pane's program writes also goes to pad."""
-        self._tmux("pipe-pane", "-O", "cat > " + pad)
+    def bewaar_uitvoer(self):
+        """From now on every byte the pane's program writes is kept, for
+        uitvoer()."""
+        self._tmux("pipe-pane", "-O", "cat > " + os.path.join(self.map, "uitvoer"))
+
+    def uitvoer(self):
+        """The bytes kept since bewaar_uitvoer()."""
+        with open(os.path.join(self.map, "uitvoer"), "rb") as f:
+            return f.read()
 
     def formaat(self, kolommen, rijen):
         self._tmux("resize-window", "-x", str(kolommen), "-y", str(rijen))
