@@ -8,7 +8,6 @@ Usage: /usr/bin/python3 bench/web.py build-web [RUNS]   (RUNS Lighthouse runs
 of each page, 3 unless told; after cmake --workflow --preset web
 and npm ci, which installs Lighthouse)"""
 
-import gzip
 import json
 import os
 import shutil
@@ -18,8 +17,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-import web  # noqa: E402
+import browsers  # noqa: E402
+import gewicht  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+PAGINA = os.path.join(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web"), "pagina")
 
 
 def taakduur(b):
@@ -35,7 +37,7 @@ def meet(b, doe):
     return taakduur(b) - taak, time.monotonic() - begin
 
 
-LIGHTHOUSE = os.path.join(web.BRON, "node_modules", ".bin", "lighthouse")
+LIGHTHOUSE = os.path.join(browsers.BRON, "node_modules", ".bin", "lighthouse")
 
 
 # A page of one line of text: what Lighthouse finds on this machine for a
@@ -49,7 +51,7 @@ KALE_PAGINA = """<!DOCTYPE html>
 """
 
 
-def lighthouse_keer(profiel, map_=web.PAGINA, remmen=False):
+def lighthouse_keer(profiel, map_=PAGINA, remmen=False):
     """One Lighthouse run, mobile, of the page in map_ served gzipped, in the
     same Chromium with the same flags as the tests: its report. Lighthouse
     simulates the slow phone from a run at full speed, unless remmen: then
@@ -58,7 +60,7 @@ def lighthouse_keer(profiel, map_=web.PAGINA, remmen=False):
     vlaggen = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
                "--user-data-dir=" + tempfile.mkdtemp(dir=profiel)]
-    with web.Server(map_, met_gzip=True) as server:
+    with browsers.Server(map_, met_gzip=True) as server:
         subprocess.run([LIGHTHOUSE, server.adres, "--quiet", "--output=json", "--output-path=" + uit,
                         "--chrome-flags=" + " ".join(vlaggen)] +
                        (["--throttling-method=devtools", "--only-categories=performance"] if remmen else []),
@@ -149,17 +151,15 @@ def lighthouse(keren=3):
 
 
 def main():
-    gewicht = {f: len(gzip.compress(open(os.path.join(web.PAGINA, f), "rb").read(), 9))
-               for f in ("index.html", "ventje.js")}
-    print(f"page weight, gzip -9: {sum(gewicht.values()):,} bytes ({gewicht}; target <= 80 KB)")
+    print(gewicht.regel(gewicht.meet(PAGINA)))
     lighthouse(int(sys.argv[2]) if len(sys.argv) > 2 else 3)
-    with web.Server(web.PAGINA) as server, web.Chromium() as b:
-        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": web.METER})
+    with browsers.Server(PAGINA) as server, browsers.Chromium() as b:
+        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": browsers.METER})
         b.driver.execute_cdp_cmd("Performance.enable", {})
         openingen = []
         for _ in range(5):
             b.driver.get(server.adres)
-            web.opening(b)
+            browsers.opening(b)
             openingen.append(b.js("return window.openingOp"))
         print("navigation to opening screen: " + ", ".join(f"{t:.0f}" for t in openingen) + " ms")
 
@@ -191,7 +191,7 @@ def main():
         with open(os.path.join(map_, "index.html"), "w") as f:
             f.write("<!DOCTYPE html><pre id=s>x</pre><script>let n = 0; setInterval(function () {"
                     " document.getElementById('s').textContent = 'x' + (n++ % 10); }, 100);</script>")
-        with web.Server(map_) as server, web.Chromium() as b:
+        with browsers.Server(map_) as server, browsers.Chromium() as b:
             b.driver.execute_cdp_cmd("Performance.enable", {})
             b.driver.get(server.adres)
             time.sleep(1)

@@ -1,4 +1,5 @@
-"""End-to-end tests of the game in tmux. Usage: e2e.py VENTJE CASE"""
+"""The game as a player meets it in a terminal (tmux). Usage: e2e.py VENTJE CASE
+VENTJE is the game's command line (a cross build's has the emulator first)."""
 
 import os
 import re
@@ -8,54 +9,9 @@ import sys
 import tempfile
 import time
 
-from terminal import OVERSLAAN, Tmux, spel
-
-LEGENDE = ["Legende:", "   beweeg het ventje dmv de pijltjestoetsen",
-           "   laat het stilstaan dmv de spatiebalk", "   stop het spel met escape"]
-WIT_OP_ZWART = ("97", "40")
-
-
-def verwacht_openingsscherm(kolommen=100, rijen=40):
-    """What each cell must show, as (character, foreground, background); a
-    blank's foreground is None, for it does not show. The play field's
-    inside is left open (None) for the bonuses and the figure that follow
-    straight after."""
-    scherm = [[(" ", None, "40") for _ in range(kolommen)] for _ in range(rijen)]
-
-    def kader(links, boven, rechts, onder):
-        for x in range(links, rechts + 1):
-            scherm[boven][x] = scherm[onder][x] = ("▓",) + WIT_OP_ZWART
-        for y in range(boven + 1, onder):
-            scherm[y][links] = scherm[y][rechts] = ("▓",) + WIT_OP_ZWART
-
-    kader(5, 3, 65, 8)
-    for i, regel in enumerate(LEGENDE):
-        for j, teken in enumerate(regel):
-            scherm[4 + i][8 + j] = (teken, None if teken == " " else "97", "40")
-    kader(10, 12, 60, 30)
-    for y in range(13, 30):
-        for x in range(11, 60):
-            scherm[y][x] = None
-    return scherm
-
-
-def past(cel, verwacht, achtergrond=True):
-    """Whether a cell shows what is expected; the background only counts
-    where the terminal is asked to draw it."""
-    teken, voor, achter = cel
-    return (teken == verwacht[0] and (verwacht[1] is None or voor == verwacht[1])
-            and (not achtergrond or achter == verwacht[2]))
-
-
-def binnen_het_veld(cel, x, y, achtergrond=True):
-    teken, voor, achter = cel
-    if achtergrond and achter != "40":
-        return False
-    if teken == " ":
-        return True
-    if teken == "~":
-        return voor == "92"
-    return (x, y) == (11, 13) and teken in "¤ø" and voor == "93"
+from geval import draai, overslaan
+from schermen import controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
+from terminal import Tmux, lees_af, loopt, speel, spel, start, terminal_hersteld, typ_spel
 
 
 def effen(t):
@@ -67,72 +23,10 @@ def effen(t):
             assert voor != "", f"cel {x},{y} in de voorgrond van de terminal"
 
 
-def figuur(t):
-    for y, regel in enumerate(t.regels()[13:30]):
-        x = regel.find("¤")
-        if x >= 0:
-            return (x, y + 13)
-    return None
-
-
-def lees_af(t, naam):
-    """A file the shell in the pane writes: read once it is whole."""
-    pad = os.path.join(t.map, naam)
-
-    def klaar():
-        return os.path.exists(pad) and open(pad).read().endswith("\n")
-    t.wacht_op(klaar, wat=naam)
-    return open(pad).read()
-
-
-def loopt():
-    return subprocess.run(["pgrep", "-f", "^" + spel() + "$"], capture_output=True).returncode == 0
-
-
-def typ_spel(t, opdracht="{spel}"):
-    """Notes the terminal's settings for terminal_hersteld, then runs the
-    game from the pane's shell by the command line opdracht, in which
-    {spel} stands for the game."""
-    t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty")
-    t.typ("Enter")
-    lees_af(t, "voor.stty")
-    t.typ_letterlijk(opdracht.format(spel=spel()))
-    t.typ("Enter")
-
-
-def start(t, opdracht="{spel}"):
-    typ_spel(t, opdracht)
-    t.wacht_op_tekst("stop het spel met escape")
-    t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
-    assert t.eigen_scherm(), "het spel hoort op het alternatieve scherm te staan"
-
-
-def terminal_hersteld(t, status):
-    """After the game: the same terminal settings, a visible cursor, and a
-    shell that echoes and runs what is typed."""
-    t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
-    # Typed into the shell: it echoes, and runs it.
-    t.typ_letterlijk("echo EXIT=$?; stty -g > na.stty")
-    t.wacht_op_tekst("echo EXIT=$?; stty -g > na.stty")
-    t.typ("Enter")
-    t.wacht_op_tekst(f"\nEXIT={status}")
-    voor, na = lees_af(t, "voor.stty"), lees_af(t, "na.stty")
-    assert voor == na, f"de terminalinstellingen zijn veranderd: {voor} -> {na}"
-    assert t.cursor_zichtbaar(), "de cursor is niet zichtbaar"
-    assert not t.eigen_scherm(), "het alternatieve scherm staat nog aan"
-
-
 def test_openingsscherm():
     with Tmux(100, 40) as t:
         start(t)
-        verwacht = verwacht_openingsscherm()
-        cellen = t.cellen()
-        for y in range(40):
-            for x in range(100):
-                if verwacht[y][x] is None:
-                    assert binnen_het_veld(cellen[y][x], x, y), f"cel {x},{y}: {cellen[y][x]}"
-                else:
-                    assert past(cellen[y][x], verwacht[y][x]), f"cel {x},{y}: {cellen[y][x]} in plaats van {verwacht[y][x]}"
+        controleer_openingsscherm(t.cellen())
         assert not t.cursor_zichtbaar(), "de cursor hoort verborgen te zijn"
         t.typ("Escape")
         terminal_hersteld(t, 0)
@@ -145,9 +39,9 @@ def test_effen_venster():
         start(t)
         effen(t)
         t.typ("Right")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 16, wat="naar rechts lopen")
+        t.wacht_op(lambda: figuur_x(t) >= 16, wat="naar rechts lopen")
         t.typ("Down")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[1] >= 16, wat="naar beneden lopen")
+        t.wacht_op(lambda: figuur_y(t) >= 16, wat="naar beneden lopen")
         effen(t)  # the trail too
         t.typ("Escape")
         t.wacht_op_tekst("bedankt voor het meespelen")
@@ -161,9 +55,9 @@ def test_spelen():
         t.typ("Enter")
         start(t)
         t.typ("Right")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 15, wat="naar rechts lopen")
+        t.wacht_op(lambda: figuur_x(t) >= 15, wat="naar rechts lopen")
         t.typ("Down")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[1] >= 16, wat="naar beneden lopen")
+        t.wacht_op(lambda: figuur_y(t) >= 16, wat="naar beneden lopen")
         t.typ("Space")
 
         def staat_stil():
@@ -173,9 +67,7 @@ def test_spelen():
         t.wacht_op(staat_stil, wat="stilstaan")
         t.typ("Escape")
         t.wacht_op_tekst("bedankt voor het meespelen")
-        regels = t.regels()
-        assert regels[20].startswith(" " * 14 + "aantal gesprokkelde bonussen bedraagt "), regels[20]
-        assert regels[23] == " " * 14 + "bedankt voor het meespelen", regels[23]
+        controleer_slotscherm(t.regels())
         terminal_hersteld(t, 0)
         # Back on the player's own screen: what the shell showed before the
         # game is still there, and the result follows it as plain lines,
@@ -225,7 +117,7 @@ def test_ctrl_z_en_fg():
         assert "Stopped" not in t.tekst()
         assert t.eigen_scherm()
         t.typ("Right")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="lopen na fg")
+        t.wacht_op(lambda: figuur_x(t) >= 14, wat="lopen na fg")
         t.typ("Escape")
         t.wacht_op_tekst("bedankt voor het meespelen")
         terminal_hersteld(t, 0)
@@ -300,7 +192,7 @@ def test_vasthouden():
         rij = figuur(t)[1]
         begin = time.monotonic()
         t.typ("Down")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[1] > rij, wat="naar beneden na het vasthouden")
+        t.wacht_op(lambda: figuur_y(t) > rij, wat="naar beneden na het vasthouden")
         vertraging = time.monotonic() - begin
         print(f"Down na 60 keer Right: {vertraging * 1000:.0f} ms")
         assert vertraging < 0.5, vertraging
@@ -316,10 +208,10 @@ def test_eigen_opdracht_en_ctrl_z():
         t.wacht_op_tekst("stop het spel met escape")
         t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
         t.typ("Right")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="naar rechts lopen")
+        t.wacht_op(lambda: figuur_x(t) >= 14, wat="naar rechts lopen")
         t.typ("C-z")
         t.typ("Down")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[1] >= 16, wat="naar beneden na Ctrl+Z")
+        t.wacht_op(lambda: figuur_y(t) >= 16, wat="naar beneden na Ctrl+Z")
         assert t.rauw() and t.eigen_scherm() and not t.cursor_zichtbaar()
         t.typ("Escape")
         t.wacht_op_tekst("bedankt voor het meespelen")
@@ -334,7 +226,7 @@ def test_eigen_opdracht_en_ctrl_z():
         t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
         t.typ("C-z")
         t.typ("Right")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="naar rechts na Ctrl+Z")
+        t.wacht_op(lambda: figuur_x(t) >= 14, wat="naar rechts na Ctrl+Z")
         t.typ("Escape")
         t.wacht_op(lambda: t.info("#{pane_dead}") == "1", wat="het einde van het spel")
         assert t.info("#{pane_dead_signal}") == "", t.info("#{pane_dead_signal}")
@@ -347,7 +239,7 @@ def test_genegeerd_sein():
         t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
         t.typ("C-c")
         t.typ("Right")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="lopen na Ctrl+C")
+        t.wacht_op(lambda: figuur_x(t) >= 14, wat="lopen na Ctrl+C")
         t.typ("Escape")
         terminal_hersteld(t, 0)
 
@@ -378,8 +270,7 @@ def speel_in_ascii(omgeving, muur, lijnenset):
     the figure as *, a step, Escape, and not one byte above 0x7F sent;
     lijnenset says whether the terminal's line-drawing set is switched to."""
     with Tmux(100, 40, omgeving) as t:
-        bytes_pad = os.path.join(t.map, "uitvoer")
-        t.bewaar_uitvoer(bytes_pad)
+        t.bewaar_uitvoer()
         typ_spel(t)
         t.wacht_op_tekst("stop het spel met escape")
         t.wacht_op(lambda: t.regels()[13][11:12] == "*", wat="het figuur als *")
@@ -389,7 +280,7 @@ def speel_in_ascii(omgeving, muur, lijnenset):
         t.wacht_op(lambda: t.regels()[13][11:16].startswith(" "), wat="lopen")
         t.typ("Escape")
         t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
-        uit = open(bytes_pad, "rb").read()
+        uit = t.uitvoer()
         assert (b"\x1b(0" in uit) == lijnenset, uit[:300]
         hoog = [b for b in uit if b > 0x7F]
         assert not hoog, f"{len(hoog)} bytes boven 0x7F, bijvoorbeeld {hoog[:5]}"
@@ -407,8 +298,7 @@ def latin1_locale():
         if naam.lower().replace("-", "").endswith(".iso88591"):
             return naam, None
     if not shutil.which("localedef") or not os.path.exists("/usr/share/i18n/locales/nl_NL"):
-        print("localedef of de bronnen van de locales ontbreken: overgeslagen")
-        sys.exit(OVERSLAAN)
+        overslaan("localedef of de bronnen van de locales ontbreken")
     map_ = tempfile.mkdtemp(prefix="ventje-locale-")
     subprocess.run(["localedef", "-i", "nl_NL", "-f", "ISO-8859-1", os.path.join(map_, "nl_NL.ISO-8859-1")],
                    check=True, capture_output=True)
@@ -422,14 +312,13 @@ def test_latin1_locale():
     omgeving = (f"LC_ALL={naam}",) + ((f"LOCPATH={locpath}",) if locpath else ())
     try:
         with Tmux(100, 40, omgeving) as t:
-            bytes_pad = os.path.join(t.map, "uitvoer")
-            t.bewaar_uitvoer(bytes_pad)
+            t.bewaar_uitvoer()
             typ_spel(t)
             t.wacht_op_tekst("stop het spel met escape")
             t.wacht_op(t.rauw, wat="de terminal in raw mode")
             t.typ("Escape")
             t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
-            uit = open(bytes_pad, "rb").read()
+            uit = t.uitvoer()
             assert b"\xa4" in uit and b"\xc2\xa4" not in uit, uit[:300]
             assert b"\x1b(0" in uit
     finally:
@@ -466,15 +355,9 @@ def test_poll_als_macos():
     # gone it stops asking instead of spinning.
     shim = os.environ.get("VENTJE_POLL_ALS_MACOS")
     if not shim or not os.path.exists(shim):
-        print("geen poll_als_macos: overgeslagen")
-        sys.exit(OVERSLAAN)
+        overslaan("geen poll_als_macos")
     with Tmux(100, 40) as t:
-        start(t, f"LD_PRELOAD={shim} {{spel}}")
-        t.typ("Right")
-        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="het figuur naar rechts")
-        t.typ("Escape")
-        t.wacht_op_tekst("bedankt voor het meespelen")
-        terminal_hersteld(t, 0)
+        speel(t, f"LD_PRELOAD={shim} {{spel}}")
     # The terminal hangs up under a game that ignores SIGHUP (nohup).
     with Tmux(100, 40) as t:
         typ_spel(t, f"(trap '' HUP; LD_PRELOAD={shim} exec {{spel}})")
@@ -524,5 +407,4 @@ def test_opties():
 
 if __name__ == "__main__":
     os.environ["VENTJE"] = os.path.abspath(sys.argv[1])
-    globals()["test_" + sys.argv[2]]()
-    print("1 passed, 0 failed")
+    draai(globals())

@@ -28,7 +28,8 @@ import sys
 import tempfile
 import time
 
-OVERSLAAN = 77  # CTest's skip code
+from geval import draai, overslaan
+
 BUSYBOX = "/bin/busybox"
 
 # Each cell of /dev/vcsa1 is a glyph's index in the VGA font (code page
@@ -65,11 +66,6 @@ done > /dev/ttyS1
 sync
 poweroff -f
 """
-
-
-def overslaan(waarom):
-    print(f"{waarom}: overgeslagen")
-    sys.exit(OVERSLAAN)
 
 
 def kernel():
@@ -341,6 +337,4 @@ def test_afdruk():
 
 if __name__ == "__main__":
     VENTJE = os.path.abspath(sys.argv[1])
-    begin = time.monotonic()
-    globals()["test_" + sys.argv[2]]()
-    print(f"1 passed, 0 failed ({time.monotonic() - begin:.0f} s)")
+    draai(globals())

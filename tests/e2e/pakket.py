@@ -29,21 +29,15 @@ import tempfile
 import xml.etree.ElementTree as ET
 import zipfile
 
-from terminal import OVERSLAAN, Tmux
-import e2e
+import terminal
+from geval import draai, vereist
+from terminal import Tmux, terminal_hersteld, typ_spel
 
 BRON = os.path.abspath(sys.argv[1])
 PAKKETTEN = os.path.join(BRON, "build-package", "pakketten")
 AARCH64_WORTEL = "/usr/aarch64-linux-gnu"
 METAINFO = "share/metainfo/org.example.ventje.metainfo.xml"
 PICTOGRAMMEN = ["scalable/apps/ventje.svg"] + [f"{m}x{m}/apps/ventje.png" for m in (48, 64, 128, 256)]
-
-
-def vereist(*programmas):
-    for p in programmas:
-        if not shutil.which(p):
-            print(f"{p} ontbreekt: overgeslagen")
-            sys.exit(OVERSLAAN)
 
 
 def voer_uit(*opdracht, **opties):
@@ -117,12 +111,7 @@ def menu_en_softwarecentrum(prefix):
 def speel(t, opdracht, wacht=15):
     """Plays the game to Escape: status 0 and the terminal as it was."""
     os.environ["VENTJE"] = opdracht
-    e2e.start(t)
-    t.typ("Right")
-    t.wacht_op(lambda: (e2e.figuur(t) or (0, 0))[0] >= 14, seconden=wacht, wat="naar rechts lopen")
-    t.typ("Escape")
-    t.wacht_op_tekst("bedankt voor het meespelen", seconden=wacht)
-    e2e.terminal_hersteld(t, 0)
+    terminal.speel(t, wacht=wacht)
 
 
 def speel_waar_ook(t, opdracht, proces, wacht=15):
@@ -132,9 +121,8 @@ def speel_waar_ook(t, opdracht, proces, wacht=15):
     0x7F with the ASCII look; status 0 and the terminal as it was. proces is
     the game's command line as pgrep sees it."""
     os.environ["VENTJE"] = proces
-    uitvoer = os.path.join(t.map, "uitvoer")
-    t.bewaar_uitvoer(uitvoer)
-    e2e.typ_spel(t, opdracht)
+    t.bewaar_uitvoer()
+    typ_spel(t, opdracht)
     t.wacht_op_tekst("stop het spel met escape", seconden=wacht)
     t.wacht_op(lambda: t.regels()[13][11:12] in ("¤", "*"), seconden=wacht, wat="het figuur op zijn eerste cel")
     figuur = t.regels()[13][11]
@@ -142,8 +130,8 @@ def speel_waar_ook(t, opdracht, proces, wacht=15):
     t.wacht_op(lambda: t.regels()[13][11:12] == " ", seconden=wacht, wat="naar rechts lopen")
     t.typ("Escape")
     t.wacht_op_tekst("bedankt voor het meespelen", seconden=wacht)
-    e2e.terminal_hersteld(t, 0)
-    bytes_ = open(uitvoer, "rb").read()
+    terminal_hersteld(t, 0)
+    bytes_ = t.uitvoer()
     bytes_.decode("utf-8")
     if figuur == "*":
         assert not [b for b in bytes_ if b > 0x7F], "bytes boven 0x7F bij de ASCII-tekens"
@@ -409,5 +397,4 @@ def test_reproduceerbaar():
 
 
 if __name__ == "__main__":
-    globals()["test_" + sys.argv[2]]()
-    print("1 passed, 0 failed")
+    draai(globals())

@@ -1,41 +1,24 @@
-"""Drives the real game in a real terminal: tmux runs it, send-keys types,
-capture-pane reads the screen. Every wait is on a condition, with a generous
-deadline, so a slow machine makes a test slower, not flaky."""
+"""The real game in a real terminal: tmux runs it, send-keys types,
+capture-pane reads the screen (Tmux); and the steps of a game played from
+the pane's shell, with the terminal checked as it was before it. The game
+is the command in $VENTJE."""
 
 import os
 import re
 import shutil
 import subprocess
-import sys
-import time
 import uuid
 
-OVERSLAAN = 77  # CTest's skip code
+from geval import Afsluitbaar, vereist, wacht_op
+from schermen import DANK, figuur, figuur_x
 
 
-class Tijdslimiet(AssertionError):
-    pass
-
-
-def wacht_op(voorwaarde, seconden, wat, scherm):
-    """Polls until the condition holds; on a time-out, says what the screen
-    (scherm(), as text) showed."""
-    eind = time.monotonic() + seconden
-    while time.monotonic() < eind:
-        if voorwaarde():
-            return
-        time.sleep(0.05)
-    raise Tijdslimiet(f"{wat} niet gehaald binnen {seconden} s; scherm:\n{scherm()}")
-
-
-class Tmux:
+class Tmux(Afsluitbaar):
     def __init__(self, kolommen=100, rijen=40, omgeving=(), opdracht=None, opties=()):
         """A shell in a fresh tmux server, or, with opdracht, that command
         as the pane's own (run by sh -c, as a launcher would). opties are
         tmux options (name, value) set before anything runs."""
-        if not shutil.which("tmux"):
-            print("tmux ontbreekt: overgeslagen")
-            sys.exit(OVERSLAAN)
+        vereist("tmux")
         self.socket = "ventje-" + uuid.uuid4().hex[:8]
         self.map = os.path.join("/tmp", self.socket)
         os.makedirs(self.map, exist_ok=True)
@@ -59,12 +42,6 @@ class Tmux:
     def sluit(self):
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
         shutil.rmtree(self.map, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *fout):
-        self.sluit()
 
     def typ(self, *toetsen):
         self._tmux("send-keys", *toetsen)
@@ -94,9 +71,15 @@ class Tmux:
     def cursor_zichtbaar(self):
         return self.info("#{cursor_flag}") == "1"
 
-    def bewaar_uitvoer(self, pad):
-        """From now on every byte the pane's program writes also goes to pad."""
-        self._tmux("pipe-pane", "-O", "cat > " + pad)
+    def bewaar_uitvoer(self):
+        """From now on every byte the pane's program writes is kept, for
+        uitvoer()."""
+        self._tmux("pipe-pane", "-O", "cat > " + os.path.join(self.map, "uitvoer"))
+
+    def uitvoer(self):
+        """The bytes kept since bewaar_uitvoer()."""
+        with open(os.path.join(self.map, "uitvoer"), "rb") as f:
+            return f.read()
 
     def formaat(self, kolommen, rijen):
         self._tmux("resize-window", "-x", str(kolommen), "-y", str(rijen))
@@ -141,5 +124,63 @@ class Tmux:
 
 
 def spel():
-    pad = os.environ.get("VENTJE") or (sys.argv[1] if len(sys.argv) > 1 else "build/ventje")
-    return os.path.abspath(pad)
+    return os.path.abspath(os.environ.get("VENTJE", "build/ventje"))
+
+
+def lees_af(t, naam):
+    """A file the shell in the pane writes: read once it is whole."""
+    pad = os.path.join(t.map, naam)
+
+    def klaar():
+        return os.path.exists(pad) and open(pad).read().endswith("\n")
+    t.wacht_op(klaar, wat=naam)
+    return open(pad).read()
+
+
+def loopt():
+    return subprocess.run(["pgrep", "-f", "^" + spel() + "$"], capture_output=True).returncode == 0
+
+
+def typ_spel(t, opdracht="{spel}"):
+    """Notes the terminal's settings for terminal_hersteld, then runs the
+    game from the pane's shell by the command line opdracht, in which
+    {spel} stands for the game."""
+    t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty")
+    t.typ("Enter")
+    lees_af(t, "voor.stty")
+    t.typ_letterlijk(opdracht.format(spel=spel()))
+    t.typ("Enter")
+
+
+def start(t, opdracht="{spel}"):
+    typ_spel(t, opdracht)
+    t.wacht_op_tekst("stop het spel met escape")
+    t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+    assert t.eigen_scherm(), "het spel hoort op het alternatieve scherm te staan"
+
+
+def terminal_hersteld(t, status):
+    """After the game: the same terminal settings, a visible cursor, and a
+    shell that echoes and runs what is typed."""
+    t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+    # Typed into the shell: it echoes, and runs it.
+    t.typ_letterlijk("echo EXIT=$?; stty -g > na.stty")
+    t.wacht_op_tekst("echo EXIT=$?; stty -g > na.stty")
+    t.typ("Enter")
+    t.wacht_op_tekst(f"\nEXIT={status}")
+    voor, na = lees_af(t, "voor.stty"), lees_af(t, "na.stty")
+    assert voor == na, f"de terminalinstellingen zijn veranderd: {voor} -> {na}"
+    assert t.cursor_zichtbaar(), "de cursor is niet zichtbaar"
+    assert not t.eigen_scherm(), "het alternatieve scherm staat nog aan"
+
+
+def speel(t, opdracht="{spel}", wacht=15):
+    """A short game from the shell to Escape: the opening screen, a few
+    steps to the right, the closing screen; status 0 and the terminal as it
+    was. wacht: the seconds each step may take (an emulator is slow)."""
+    start(t, opdracht)
+    t.typ("Right")
+    t.wacht_op(lambda: figuur_x(t) >= 14, seconden=wacht, wat="naar rechts lopen")
+    t.typ("Escape")
+    t.wacht_op_tekst(DANK, seconden=wacht)
+    terminal_hersteld(t, 0)

@@ -3,25 +3,20 @@ Skipped (77) where the cross compiler or Wine is missing."""
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
 import xml.etree.ElementTree as ET
 
-from terminal import OVERSLAAN, Tmux, wacht_op
-import e2e
+from geval import draai, vereist, wacht_op
+from schermen import afwijking_openingsscherm, controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, \
+    figuur_y
+from terminal import Tmux
+from xscherm import Xscherm
 
 BRON = os.path.abspath(sys.argv[1])
 BOUW = os.path.join(BRON, "build-windows")
 WINE_OMGEVING = ("WINEPREFIX=" + os.path.join(BOUW, "wine"), "WINEDEBUG=-all")
-
-
-def vereist(*programmas):
-    for p in programmas:
-        if not shutil.which(p):
-            print(f"{p} ontbreekt: overgeslagen")
-            sys.exit(OVERSLAAN)
 
 
 def test_bouw():
@@ -101,31 +96,21 @@ def test_spel():
         t.typ_letterlijk(f"clear; wine {exe}; echo EXIT=$?")
         t.typ("Enter")
         t.wacht_op_tekst("stop het spel met escape", seconden=120)
-        t.wacht_op(lambda: e2e.figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
         # Cell for cell as the POSIX build shows it. Wine draws black
         # backgrounds in the terminal's own, so only the foreground counts.
-        verwacht = e2e.verwacht_openingsscherm()
-        cellen = t.cellen()
-        for y in range(40):
-            for x in range(100):
-                if verwacht[y][x] is None:
-                    assert e2e.binnen_het_veld(cellen[y][x], x, y, False), f"cel {x},{y}: {cellen[y][x]}"
-                else:
-                    assert e2e.past(cellen[y][x], verwacht[y][x], False), f"cel {x},{y}: {cellen[y][x]} in plaats van {verwacht[y][x]}"
+        controleer_openingsscherm(t.cellen(), achtergrond=False)
         # Wine's console puts the terminal in raw mode only once the game
         # first reads its input; keys before that would be echoed.
         t.wacht_op(t.rauw, wat="de terminal in raw mode")
         t.typ("Right")
-        t.wacht_op(lambda: (e2e.figuur(t) or (0, 0))[0] >= 14, wat="naar rechts lopen")
+        t.wacht_op(lambda: figuur_x(t) >= 14, wat="naar rechts lopen")
         t.typ("Down")
-        t.wacht_op(lambda: (e2e.figuur(t) or (0, 0))[1] >= 15, wat="naar beneden lopen")
+        t.wacht_op(lambda: figuur_y(t) >= 15, wat="naar beneden lopen")
         t.typ("Escape")
         t.wacht_op_tekst("bedankt voor het meespelen")
-        regels = t.regels()
-        assert regels[20].startswith(" " * 14 + "aantal gesprokkelde bonussen bedraagt "), regels[20]
-        assert regels[23] == " " * 14 + "bedankt voor het meespelen", regels[23]
+        controleer_slotscherm(t.regels())
         t.wacht_op_tekst("EXIT=0")
-
 
 
 MELDING = "ventje: invoer en uitvoer moeten een console zijn; zo kan het spel niet gespeeld worden"
@@ -166,33 +151,6 @@ def test_geen_console():
         assert re.search(re.escape(MELDING) + r"\s*\nUIT=1", t.tekst()), t.tekst()
 
 
-class Xscherm:
-    """A screen of its own (Xvfb) of breed x hoog pixels, without a window
-    manager."""
-
-    def __init__(self, breed, hoog):
-        lees, schrijf = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schrijf), "-screen", "0", f"{breed}x{hoog}x24",
-                                      "-nolisten", "tcp"], pass_fds=(schrijf,), stderr=subprocess.DEVNULL)
-        os.close(schrijf)
-        with os.fdopen(lees) as f:
-            self.display = ":" + f.readline().strip()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *fout):
-        self.xvfb.terminate()
-        self.xvfb.wait()
-
-    def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
-                              capture_output=True, text=True).stdout
-
-    def afdruk(self, venster, pad):
-        subprocess.run(["import", "-display", self.display, "-window", venster, pad], check=True)
-
-
 class Beeld:
     """One look at the console as the watcher wrote it down: the window
     (left, top, width, height), the code pages, the cursor and the visible
@@ -205,18 +163,20 @@ class Beeld:
         self.cursor = regels[3].split()[1:]
         self.rijen = [r[1:] for r in regels[4:] if r.startswith("|")]
 
+    def regels(self):
+        return self.rijen
+
     def tekst(self):
         return "\n".join(self.rijen)
 
     def toont_openingsscherm(self):
-        """The whole opening screen in view, character for character; the
-        play field's inside holds only blanks, bonuses and the figure."""
+        """The whole opening screen in view, character for character: the
+        watcher writes down no colours."""
         links, boven, breed, hoog = self.venster
         if (links, boven) != (0, 0) or breed < 66 or hoog < 31:
             return False
-        verwacht = e2e.verwacht_openingsscherm(breed, hoog)
-        return all(self.rijen[y][x] in " ~¤" if verwacht[y][x] is None else self.rijen[y][x] == verwacht[y][x][0]
-                   for y in range(hoog) for x in range(breed))
+        cellen = [[(teken, None, None) for teken in rij[:breed]] for rij in self.rijen[:hoog]]
+        return afwijking_openingsscherm(cellen, voorgrond=False, achtergrond=False) is None
 
     def toont_melding(self):
         _, _, breed, hoog = self.venster
@@ -281,13 +241,6 @@ class Wineconsole:
         return voor, na, status
 
 
-def figuur(beeld):
-    for y, rij in enumerate(beeld.rijen):
-        if "¤" in rij:
-            return rij.index("¤"), y
-    return None
-
-
 def test_wineconsole(afdrukken=None):
     """In Wine's console window (80 x 25 to begin with): the window made
     large enough for the whole game; made smaller by the player, the notice,
@@ -310,7 +263,7 @@ def test_wineconsole(afdrukken=None):
         c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het openingsscherm terug")
         # It plays on as it was.
         c.typ("Right")
-        c.wacht_op(lambda: (figuur(c.nu()) or (0, 0))[0] >= 14, "naar rechts lopen")
+        c.wacht_op(lambda: figuur_x(c.nu()) >= 14, "naar rechts lopen")
         c.typ("ctrl+c")
         voor, na, _ = c.einde()
         assert voor.codetabellen == ["437", "437"], voor.codetabellen
@@ -332,5 +285,4 @@ def test_afdruk():
 
 
 if __name__ == "__main__":
-    globals()["test_" + sys.argv[2]]()
-    print("1 passed, 0 failed")
+    draai(globals())

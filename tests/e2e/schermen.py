@@ -1,0 +1,107 @@
+"""The game's screens as a player sees them, checked on any console that
+can hand over its cells: the opening screen cell for cell, the closing
+screen's two lines, and where the figure stands.
+
+A console's screen is a list of rows, each a list of cells (character,
+foreground, background), the colours as a terminal's SGR numbers in strings
+("97", "40"), "" for the terminal's own; a console that cannot tell a
+colour leaves it unchecked by the caller's voorgrond or achtergrond."""
+
+LEGENDE = ["Legende:", "   beweeg het ventje dmv de pijltjestoetsen",
+           "   laat het stilstaan dmv de spatiebalk", "   stop het spel met escape"]
+WIT_OP_ZWART = ("97", "40")
+# The closing screen: the score on row 20 and the thanks on row 23, from
+# column 14.
+SCORE = "aantal gesprokkelde bonussen bedraagt "
+DANK = "bedankt voor het meespelen"
+
+
+def verwacht_openingsscherm(kolommen=100, rijen=40):
+    """What each cell must show, as (character, foreground, background); a
+    blank's foreground is None, for it does not show. The play field's
+    inside is left open (None) for the bonuses and the figure that follow
+    straight after."""
+    scherm = [[(" ", None, "40") for _ in range(kolommen)] for _ in range(rijen)]
+
+    def kader(links, boven, rechts, onder):
+        for x in range(links, rechts + 1):
+            scherm[boven][x] = scherm[onder][x] = ("▓",) + WIT_OP_ZWART
+        for y in range(boven + 1, onder):
+            scherm[y][links] = scherm[y][rechts] = ("▓",) + WIT_OP_ZWART
+
+    kader(5, 3, 65, 8)
+    for i, regel in enumerate(LEGENDE):
+        for j, teken in enumerate(regel):
+            scherm[4 + i][8 + j] = (teken, None if teken == " " else "97", "40")
+    kader(10, 12, 60, 30)
+    for y in range(13, 30):
+        for x in range(11, 60):
+            scherm[y][x] = None
+    return scherm
+
+
+def _past(cel, verwacht, voorgrond, achtergrond):
+    teken, voor, achter = cel
+    return (teken == verwacht[0] and (not voorgrond or verwacht[1] is None or voor == verwacht[1])
+            and (not achtergrond or achter == verwacht[2]))
+
+
+def _binnen_het_veld(cel, x, y, voorgrond, achtergrond):
+    """A blank, a bonus, or the figure on its first cell."""
+    teken, voor, achter = cel
+    if achtergrond and achter != "40":
+        return False
+    if teken == " ":
+        return True
+    if teken == "~":
+        return not voorgrond or voor == "92"
+    return (x, y) == (11, 13) and teken in "¤ø" and (not voorgrond or voor == "93")
+
+
+def afwijking_openingsscherm(cellen, voorgrond=True, achtergrond=True):
+    """The first cell that is not as the opening screen has it, as a
+    sentence; None when all are. The screen is as large as cellen; the
+    colours count where voorgrond and achtergrond say the console tells
+    them."""
+    verwacht = verwacht_openingsscherm(len(cellen[0]), len(cellen))
+    for y, rij in enumerate(cellen):
+        for x, cel in enumerate(rij):
+            if verwacht[y][x] is None:
+                if not _binnen_het_veld(cel, x, y, voorgrond, achtergrond):
+                    return f"cel {x},{y}: {cel}"
+            elif not _past(cel, verwacht[y][x], voorgrond, achtergrond):
+                return f"cel {x},{y}: {cel} in plaats van {verwacht[y][x]}"
+    return None
+
+
+def controleer_openingsscherm(cellen, voorgrond=True, achtergrond=True):
+    fout = afwijking_openingsscherm(cellen, voorgrond, achtergrond)
+    assert fout is None, fout
+
+
+def controleer_slotscherm(regels, bonussen=None):
+    """The closing screen's two lines in their place: the score (bonussen,
+    where the caller knows it) and the thanks."""
+    score, dank = " " * 14 + SCORE, " " * 14 + DANK
+    assert regels[20].rstrip().startswith(score), repr(regels[20])
+    getal = regels[20].rstrip()[len(score):]
+    assert getal.isdigit() and (bonussen is None or int(getal) == bonussen), repr(regels[20])
+    assert regels[23].rstrip() == dank, repr(regels[23])
+
+
+def figuur(scherm):
+    """Where the figure stands in the field, (x, y), or None; scherm is any
+    console with regels(), its screen as lines of text."""
+    for y, regel in enumerate(scherm.regels()[13:30]):
+        x = regel.find("¤")
+        if x >= 0:
+            return (x, y + 13)
+    return None
+
+
+def figuur_x(scherm):
+    return (figuur(scherm) or (0, 0))[0]
+
+
+def figuur_y(scherm):
+    return (figuur(scherm) or (0, 0))[1]
