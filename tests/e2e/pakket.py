@@ -54,23 +54,13 @@ def pakket(naam):
     return pad
 
 
-# The one thing lintian -I still reports, and why (the README says so too):
-# every read, poll, memcpy and memmove in the command has a size the
-# compiler proves safe, or a buffer whose size it cannot know, so that
-# _FORTIFY_SOURCE leaves no checking variant (__read_chk, ...) to find.
-LINTIAN_INFO = {"hardening-no-fortify-functions"}
-
-
 def lintian(deb):
-    """No errors, no warnings, and no information but what LINTIAN_INFO
-    names; what lintian says is printed either way."""
+    """No errors, no warnings and no information; what lintian says is
+    printed either way."""
     uit = subprocess.run(["lintian", "-I", deb], capture_output=True, text=True)
     print(uit.stdout + uit.stderr)
-    klachten = [r for r in uit.stdout.splitlines() if r[:2] in ("E:", "W:")
-                or (r[:2] == "I:" and r.split()[2] not in LINTIAN_INFO)]
+    klachten = [r for r in uit.stdout.splitlines() if r[:2] in ("E:", "W:", "I:")]
     assert uit.returncode == 0 and not klachten, klachten
-    readme = open(os.path.join(BRON, "README.md")).read()
-    assert all(f"`{tag}`" in readme for tag in LINTIAN_INFO), "de README noemt niet wat lintian -I meldt"
 
 
 def menu_en_softwarecentrum(prefix):
@@ -316,10 +306,11 @@ def test_zip():
 
 # What hardening-check must answer "yes" to, for a dynamically linked
 # command and for a fully static one. It cannot judge the rest of these
-# binaries (the README says why), so the build itself is checked for them:
+# binaries (docs/packaging.md says why), so the build itself is checked for them:
 # the flags of every compile and the notes of every object.
 JA = {
-    "dynamisch": ["Position Independent Executable", "Stack protected", "Read-only relocations", "Immediate binding"],
+    "dynamisch": ["Position Independent Executable", "Stack protected", "Fortify Source functions", "Read-only relocations",
+                  "Immediate binding"],
     "statisch": ["Read-only relocations", "Immediate binding"],
 }
 VLAGGEN = ["-fstack-protector-strong", "-fstack-clash-protection", "-D_FORTIFY_SOURCE=2", "-Wformat",
@@ -348,7 +339,8 @@ def test_gehard():
             uit = subprocess.run(["hardening-check", ventje], capture_output=True, text=True).stdout
             print(f"{naam}:\n{uit}")
             oordeel = dict(r.strip().split(": ", 1) for r in uit.splitlines()[1:] if ": " in r)
-            fouten += [f"{naam}: {regel}: {oordeel.get(regel)}" for regel in JA[soort] if oordeel.get(regel) != "yes"]
+            fouten += [f"{naam}: {regel}: {oordeel.get(regel)}" for regel in JA[soort]
+                       if not (oordeel.get(regel) or "").startswith("yes")]
             if soort == "statisch":
                 statisch_pie(ventje)
 
