@@ -20,8 +20,8 @@ namespace {
 // The game's screen on the memory console, shown through the renderer on a
 // 100 x 40 terminal whose bytes are only counted.
 struct Bank {
-    Veld legende{5, 3, 65, 8};
-    Veld speelveld{10, 12, 60, 30};
+    Veld legende = LEGENDE;
+    Veld speelveld = SPEELVELD;
     Weergave weergave;
     std::string uit;
 
@@ -143,7 +143,7 @@ void HeelSpel(benchmark::State& state) {
             weergave.teken(console.scherm, uit);
             bytes += uit.size();
             // A key each pass, once the figure has blinked.
-            if (console.klok >= 600 && console.rij.empty() && volgende < std::size(script)) {
+            if (console.klok >= 600 && console.wachtend() == 0 && volgende < std::size(script)) {
                 const int toets = script[volgende++];
                 if (toets)
                     console.druk(toets);

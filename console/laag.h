@@ -1,8 +1,8 @@
 #pragma once
 
-// The small console interface the toolkit is written against. One platform
-// file implements it on the real Windows console, one on a POSIX terminal,
-// and one in memory for the tests. Each call answers false where the console
+// The small console interface the toolkit is written against. Four consoles
+// implement it: the real Windows console, a POSIX terminal, a web page, and
+// one in memory for the tests. Each call answers false where the console
 // refused it, the way the console functions do.
 
 #include <cstddef>
@@ -80,8 +80,12 @@ inline int verstreken_ms(int nu, int eerder) {
     return static_cast<int>(static_cast<unsigned>(nu) - static_cast<unsigned>(eerder));
 }
 
+// A count of milliseconds as the clock gives it: past the largest int it
+// wraps round to the smallest. Every console's clock reads through this.
+inline int klok_rond(std::int64_t ms) { return static_cast<int>(static_cast<std::uint32_t>(ms)); }
+
 // Milliseconds since the process started, wrapping round from the largest
-// int to the smallest, and a sleep of about ms of them that keeps no
+// int to the smallest (klok_rond), and a sleep of about ms of them that keeps no
 // processor busy (it may end early; callers check the clock).
 int klok_ms();
 void slaap_ms(int ms);

@@ -5,8 +5,8 @@ struct Punt {
     int x;  // column, growing to the right
     int y;  // row, growing downwards
 
-    Punt() : x(0), y(0) {}
-    Punt(int x, int y) : x(x), y(y) {}
+    constexpr Punt() : x(0), y(0) {}
+    constexpr Punt(int x, int y) : x(x), y(y) {}
 
     Punt operator+(Punt ander) const { return Punt(x + ander.x, y + ander.y); }
     bool operator==(Punt ander) const { return x == ander.x && y == ander.y; }

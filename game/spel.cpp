@@ -46,8 +46,8 @@ bool neem_toetsen(Ventje& ventje) {
 }
 
 int speel(std::uint64_t zaad) {
-    Veld legende(5, 3, 65, 8);
-    Veld speelveld(10, 12, 60, 30);
+    Veld legende = LEGENDE;
+    Veld speelveld = SPEELVELD;
     teken_openingsscherm(legende, speelveld);
 
     Punt start(1, 1);

@@ -6,6 +6,11 @@
 #include "punt.h"
 #include "veld.h"
 
+// The game's two frames on the screen, by their corners: the legend panel,
+// and below it the play field.
+constexpr Veld LEGENDE(5, 3, 65, 8);
+constexpr Veld SPEELVELD(10, 12, 60, 30);
+
 const int AANTAL_BONUSSEN = 20;
 const KLEUR BONUSKLEUR = LICHTGROEN;
 

@@ -2,9 +2,6 @@
 
 #include <iostream>
 
-Veld::Veld(int links, int boven, int rechts, int onder)
-    : links(links), boven(boven), rechts(rechts), onder(onder), linksboven(links, boven) {}
-
 void Veld::teken_kader() {
     set_kleur(WIT, ZWART);
     ga_naar(linksboven);

@@ -8,7 +8,8 @@
 // corner; walls and bonuses are whatever the screen shows there.
 class Veld {
 public:
-    Veld(int links, int boven, int rechts, int onder);
+    constexpr Veld(int links, int boven, int rechts, int onder)
+        : links(links), boven(boven), rechts(rechts), onder(onder), linksboven(links, boven) {}
 
     void teken_kader();
     void schrijf_tekst(int regel, std::string tekst, KLEUR kleur);

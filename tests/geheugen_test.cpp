@@ -11,7 +11,7 @@ TEST_F(Wachten, ToetscodeMetWachtSlaaptTotErEenToetsIs) {
     int gevraagd = 0;
     console.voor_wachten = [&] {
         ++gevraagd;
-        if (console.klok >= 5000 && console.rij.empty()) console.druk(TOETS_F5);
+        if (console.klok >= 5000 && console.wachtend() == 0) console.druk(TOETS_F5);
     };
     EXPECT_EQ(get_toetscode_met_wacht(), TOETS_F5);
     EXPECT_GE(console.klok, 5000);

@@ -4,5 +4,5 @@
 
 void proef_begin(int breedte, int hoogte) { geheugenconsole() = GeheugenConsole(breedte, hoogte); }
 Schermbuffer& proef_scherm() { return geheugenconsole().scherm; }
-void proef_in_rij(Invoerrecord record) { geheugenconsole().rij.push_back(record); }
-std::size_t proef_rij_lengte() { return geheugenconsole().rij.size(); }
+void proef_in_rij(Invoerrecord record) { geheugenconsole().zet_achteraan(record); }
+std::size_t proef_rij_lengte() { return geheugenconsole().wachtend(); }

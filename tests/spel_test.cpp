@@ -10,8 +10,8 @@ const std::uint64_t ZAAD = 12345;
 
 // Where the figure stands on the screen, or (-1, -1).
 Punt figuur(const Schermbuffer& scherm) {
-    for (int y = 13; y < 30; ++y)
-        for (int x = 11; x < 60; ++x)
+    for (int y = SPEELVELD.boven + 1; y < SPEELVELD.onder; ++y)
+        for (int x = SPEELVELD.links + 1; x < SPEELVELD.rechts; ++x)
             if (scherm.cel(x, y).teken == SCHILDPAD) return Punt(x, y);
     return Punt(-1, -1);
 }
@@ -42,8 +42,8 @@ protected:
 // The bonuses the game with this seed scatters.
 std::vector<Punt> bonussen_van(std::uint64_t zaad) {
     geheugenconsole() = GeheugenConsole();
-    Veld legende(5, 3, 65, 8);
-    Veld speelveld(10, 12, 60, 30);
+    Veld legende = LEGENDE;
+    Veld speelveld = SPEELVELD;
     teken_openingsscherm(legende, speelveld);
     std::vector<Punt> bonussen = strooi_bonussen(speelveld, Punt(1, 1), zaad);
     geheugenconsole() = GeheugenConsole();
@@ -79,8 +79,11 @@ TEST_F(Spel, EscapeInDeRijEindigtDezelfdeDoorgang) {
     // No step and no wait: straight to the closing screen.
     EXPECT_EQ(console.klok, 600 + 2000);
     EXPECT_TRUE(plaatsen.empty());
-    ASSERT_EQ(console.rij.size(), 1u);
-    EXPECT_EQ(console.rij.front().toets, TOETS_LINKS);
+    ASSERT_EQ(console.wachtend(), 1u);
+    Invoerrecord record;
+    int aantal = 0;
+    console.lees(record, aantal);
+    EXPECT_EQ(record.toets, TOETS_LINKS);
 }
 
 TEST_F(Spel, LoslatenEnAndereToetsenVeranderenNiets) {
@@ -151,9 +154,9 @@ TEST_F(Spel, BonussenLiggenVerspreidInHetVeld) {
     EXPECT_EQ(bonussen_van(ZAAD), bonussen);
     EXPECT_NE(bonussen_van(ZAAD + 1), bonussen);
 
-    Veld legende(5, 3, 65, 8);
-    Veld speelveld(10, 12, 60, 30);
+    Veld legende = LEGENDE;
+    Veld speelveld = SPEELVELD;
     teken_openingsscherm(legende, speelveld);
     strooi_bonussen(speelveld, Punt(1, 1), ZAAD);
-    for (Punt p : bonussen) EXPECT_EQ(scherm.cel(10 + p.x, 12 + p.y), (Cel{TILDE, LICHTGROEN}));
+    for (Punt p : bonussen) EXPECT_EQ(scherm.cel(speelveld.links + p.x, speelveld.boven + p.y), (Cel{TILDE, LICHTGROEN}));
 }

@@ -8,12 +8,12 @@ TEST_F(VeldTest, KaderVultDeRandEnLaatHetBinnensteStaan) {
     ga_naar(30, 20);
     std::cout << 'q';  // something inside, to see that it stays
     const auto voor = scherm.geschreven;
-    Veld veld(10, 12, 60, 30);
+    Veld veld = SPEELVELD;
     veld.teken_kader();
     EXPECT_EQ(scherm.geschreven - voor, 138u);
-    for (int y = 12; y <= 30; ++y)
-        for (int x = 10; x <= 60; ++x) {
-            const bool rand = y == 12 || y == 30 || x == 10 || x == 60;
+    for (int y = veld.boven; y <= veld.onder; ++y)
+        for (int x = veld.links; x <= veld.rechts; ++x) {
+            const bool rand = y == veld.boven || y == veld.onder || x == veld.links || x == veld.rechts;
             const Cel verwacht = rand ? Cel{BLOK3, 0x0F} : x == 30 && y == 20 ? Cel{'q', 0x07} : Cel{};
             ASSERT_EQ(scherm.cel(x, y), verwacht) << x << "," << y;
         }
@@ -23,12 +23,12 @@ TEST_F(VeldTest, KaderVultDeRandEnLaatHetBinnensteStaan) {
 }
 
 TEST_F(VeldTest, TekstEnTekensOpRelatievePlaatsen) {
-    Veld legende(5, 3, 65, 8);
+    Veld legende = LEGENDE;
     legende.schrijf_tekst(2, "abc", WIT);
     EXPECT_EQ(tekst(scherm, 8, 10, 5), "abc");
     EXPECT_EQ(scherm.cel(10, 5).attribuut, 0x0F);
 
-    Veld veld(10, 12, 60, 30);
+    Veld veld = SPEELVELD;
     veld.plaats_iets(Punt(1, 1), SCHILDPAD, GEEL);
     EXPECT_EQ(scherm.cel(11, 13), (Cel{SCHILDPAD, 0x0E}));
 
@@ -49,19 +49,20 @@ TEST_F(Openingsscherm, CelVoorCel) {
     // The console starts white on blue: the blank cells stay blue, what is
     // drawn stands on black.
     set_kleur(WIT, BLAUW);
-    Veld legende(5, 3, 65, 8);
-    Veld speelveld(10, 12, 60, 30);
+    Veld legende = LEGENDE;
+    Veld speelveld = SPEELVELD;
     teken_openingsscherm(legende, speelveld);
 
     const std::string regels[] = {"Legende:", "   beweeg het ventje dmv de pijltjestoetsen",
                                   "   laat het stilstaan dmv de spatiebalk", "   stop het spel met escape"};
-    auto rand = [](int x, int y, int l, int b, int r, int o) {
-        return ((y == b || y == o) && x >= l && x <= r) || ((x == l || x == r) && y > b && y < o);
+    auto rand = [](int x, int y, const Veld& v) {
+        return ((y == v.boven || y == v.onder) && x >= v.links && x <= v.rechts) ||
+               ((x == v.links || x == v.rechts) && y > v.boven && y < v.onder);
     };
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 80; ++x) {
             Cel verwacht{' ', 0x1F};
-            if (rand(x, y, 5, 3, 65, 8) || rand(x, y, 10, 12, 60, 30)) verwacht = Cel{BLOK3, 0x0F};
+            if (rand(x, y, LEGENDE) || rand(x, y, SPEELVELD)) verwacht = Cel{BLOK3, 0x0F};
             if (y >= 4 && y <= 7) {
                 const std::string& regel = regels[y - 4];
                 if (x >= 8 && x < 8 + static_cast<int>(regel.size())) verwacht = Cel{regel[static_cast<std::size_t>(x - 8)], 0x0F};

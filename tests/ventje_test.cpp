@@ -10,8 +10,8 @@ protected:
         OpGeheugen::SetUp();
         teken_openingsscherm(legende, speelveld);
     }
-    Veld legende{5, 3, 65, 8};
-    Veld speelveld{10, 12, 60, 30};
+    Veld legende = LEGENDE;
+    Veld speelveld = SPEELVELD;
 };
 
 }  // namespace

@@ -249,7 +249,7 @@ void speel_op(GeheugenConsole& console, Weergave& weergave, Modelterminal& termi
         terminal.speel(uit);
         if (++frames % 7 == 0 || console.scherm.achtergrond() != 0x07)
             verwacht_venster(terminal, console.scherm, kolommen, rijen, tekenset);
-        if (console.klok >= 600 && console.rij.empty() && volgende < toetsen.size()) {
+        if (console.klok >= 600 && console.wachtend() == 0 && volgende < toetsen.size()) {
             const int toets = toetsen[volgende++];
             if (toets) console.druk(toets); else console.laat_los(TOETS_RECHTS);
         }
@@ -353,8 +353,8 @@ TEST(Weergave, AlsTekstGeeftDeRegelsZonderRanden) {
 // The byte budget of a tick: a figure walking along a row, then a column.
 using Tikbudget = OpGeheugen;
 TEST_F(Tikbudget, RechteWandelingBlijftBinnenHetBudget) {
-    Veld legende(5, 3, 65, 8);
-    Veld speelveld(10, 12, 60, 30);
+    Veld legende = LEGENDE;
+    Veld speelveld = SPEELVELD;
     teken_openingsscherm(legende, speelveld);
     Weergave weergave(100, 40);
     std::string uit;
@@ -540,8 +540,8 @@ TEST_F(Venster, ElkeCelInEenAchtbitsTekenset) {
     }
     // The opening screen in plain ASCII, byte for byte.
     geheugenconsole() = GeheugenConsole();
-    Veld legende(5, 3, 65, 8);
-    Veld speelveld(10, 12, 60, 30);
+    Veld legende = LEGENDE;
+    Veld speelveld = SPEELVELD;
     teken_openingsscherm(legende, speelveld);
     strooi_bonussen(speelveld, Punt(1, 1), 7);
     speelveld.plaats_iets(Punt(1, 1), SCHILDPAD, GEEL);

@@ -2,10 +2,11 @@
 
 // A console screen buffer in memory: width x height cells of a byte and an
 // attribute, a cursor, a current attribute and a cursor shape. Output is
-// processed the way a console processes it. The terminal console and the
-// memory console both keep the screen in one of these; every read-back
-// answers from it.
+// processed the way a console processes it. The terminal, web and memory
+// consoles keep the screen in one of these, and every read-back answers
+// from it; the Windows console keeps it in the console itself.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,19 @@ struct Cel {
     }
     bool operator!=(const Cel& ander) const { return !(*this == ander); }
 };
+
+// A part of a screen counted from its top left, in cells.
+struct Maat {
+    int breedte = 0;
+    int hoogte = 0;
+};
+
+// The part of a screen the player must see: what its content takes, and
+// the cursor (at x, y) when it shows.
+inline Maat getekend_deel(Maat inhoud, bool cursor_zichtbaar, int cursor_x, int cursor_y) {
+    if (!cursor_zichtbaar) return inhoud;
+    return {std::max(inhoud.breedte, cursor_x + 1), std::max(inhoud.hoogte, cursor_y + 1)};
+}
 
 // A cell no screen holds: what a display that knows nothing of what it
 // shows starts from, so that every real cell differs from it.
@@ -52,8 +66,12 @@ public:
     // The top-left part of the buffer that holds every byte other than a
     // space: kept as bytes are written, so it may be larger than needed
     // once bytes are blanked again, until the buffer is cleared whole.
-    int inhoud_breedte() const { return inhoud_breedte_; }
-    int inhoud_hoogte() const { return inhoud_hoogte_; }
+    Maat inhoud() const { return {inhoud_breedte_, inhoud_hoogte_}; }
+    // What has been drawn: every byte other than a space, and the cursor
+    // when it shows. A display shows at least this much.
+    Maat getekend() const {
+        return getekend_deel(inhoud(), cursorinfo_.zichtbaar, cursor_x_, cursor_y_);
+    }
     // The attribute of the last fill over the whole buffer (a clear), the
     // starting attribute before any: the colour of the window's background.
     std::uint16_t achtergrond() const { return achtergrond_; }

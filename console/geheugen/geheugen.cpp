@@ -1,21 +1,8 @@
 #include "geheugen.h"
 
-#include "invoerrij.h"
-
-bool GeheugenConsole::kijk(Invoerrecord& record, int& aantal) {
-    if (voor_wachten) voor_wachten();
-    neem_oudste(rij, record, aantal, false);
-    return true;
-}
-
-bool GeheugenConsole::lees(Invoerrecord& record, int& aantal) {
-    neem_oudste(rij, record, aantal, true);
-    return true;
-}
-
 void GeheugenConsole::wacht_op_invoer(int ms) {
     if (voor_wachten) voor_wachten();
-    if (rij.empty() && ms > 0) verzet_klok(ms);
+    if (wachtend() == 0 && ms > 0) verzet_klok(ms);
 }
 
 int GeheugenConsole::lees_klok() {
@@ -29,7 +16,7 @@ void GeheugenConsole::slaap(int ms) {
 }
 
 // Past the largest int the clock wraps round, as a real one does.
-void GeheugenConsole::verzet_klok(int ms) { klok = static_cast<int>(static_cast<unsigned>(klok) + static_cast<unsigned>(ms)); }
+void GeheugenConsole::verzet_klok(int ms) { klok = klok_rond(std::int64_t{klok} + ms); }
 
 // The provider: in a program linked with this file, the toolkit's console
 // is this memory console.

@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -152,17 +151,13 @@ void terminalformaat(int fd, int& kolommen, int& rijen) {
     }
 }
 
-class TerminalConsole final : public Invoer {
+// Keys waiting beyond the queue's limit stay in the terminal's own buffer
+// until the game takes some.
+class TerminalConsole final : public Invoerrij {
 public:
-    // Keys waiting beyond this many stay in the terminal's own buffer until
-    // the game takes some: a flood of input costs no memory here.
-    static constexpr std::size_t MAX_WACHTEND = 256;
-
     TerminalConsole(int in, int uit);
     ~TerminalConsole();
 
-    bool kijk(Invoerrecord& record, int& aantal) override;
-    bool lees(Invoerrecord& record, int& aantal) override;
     void wacht_op_invoer(int ms) override;
 
     int klok() const;
@@ -171,13 +166,13 @@ public:
     Schermbuffer scherm{80, 300};
 
 private:
+    void voor_kijken() override { pomp(0); }
     void pomp(int max_ms);
     void teken();
     void verwerk_signalen();
 
     Weergave weergave_{80, 24};  // the size and the character set follow in the constructor
     Toetsdecoder decoder_;
-    std::deque<Invoerrecord> rij_;
     std::vector<int> toetsen_;
     std::string uitvoer_;
     std::uint64_t getekende_versie_ = ~std::uint64_t{0};
@@ -261,24 +256,12 @@ TerminalConsole::~TerminalConsole() {
 int TerminalConsole::klok() const {
     timespec nu{};
     clock_gettime(CLOCK_MONOTONIC, &nu);
-    const std::int64_t ms = (static_cast<std::int64_t>(nu.tv_sec) - begin_.tv_sec) * 1000 + (nu.tv_nsec - begin_.tv_nsec) / 1000000;
-    return static_cast<int>(static_cast<std::uint32_t>(ms));  // wraps, as laag.h says
-}
-
-bool TerminalConsole::kijk(Invoerrecord& record, int& aantal) {
-    pomp(0);
-    neem_oudste(rij_, record, aantal, false);
-    return true;
-}
-
-bool TerminalConsole::lees(Invoerrecord& record, int& aantal) {
-    neem_oudste(rij_, record, aantal, true);
-    return true;
+    return klok_rond((static_cast<std::int64_t>(nu.tv_sec) - begin_.tv_sec) * 1000 + (nu.tv_nsec - begin_.tv_nsec) / 1000000);
 }
 
 void TerminalConsole::wacht_op_invoer(int ms) {
     const int begin = klok();
-    for (int verstreken = 0; rij_.empty() && verstreken < ms; verstreken = verstreken_ms(klok(), begin))
+    for (int verstreken = 0; wachtend() == 0 && verstreken < ms; verstreken = verstreken_ms(klok(), begin))
         pomp(ms - verstreken);
 }
 
@@ -292,7 +275,7 @@ void TerminalConsole::pomp(int max_ms) {
     const int decoder_wacht = decoder_.wachttijd(klok());
     if (decoder_wacht >= 0 && decoder_wacht < wachten) wachten = decoder_wacht;
 
-    const bool ruimte = !invoer_weg_ && rij_.size() < MAX_WACHTEND;
+    const bool ruimte = !invoer_weg_ && heeft_ruimte();
     pollfd fds[2] = {{herstel.pijp[0], POLLIN, 0}, {herstel.in, static_cast<short>(ruimte ? POLLIN : 0), 0}};
     const nfds_t aantal = ruimte ? 2 : 1;
     const int klaar = met_select_ ? wacht_met_select(fds, aantal, wachten) : poll(fds, aantal, wachten);
@@ -324,7 +307,7 @@ void TerminalConsole::pomp(int max_ms) {
     }
     decoder_.tik(klok(), toetsen_);
     // A terminal tells only of presses, so presses are all there are.
-    for (int toets : toetsen_) rij_.push_back({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets)});
+    for (int toets : toetsen_) zet_achteraan({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets)});
     toetsen_.clear();
 }
 

@@ -38,7 +38,7 @@ std::string csi(int n, char slot) {
 
 std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset) {
     std::string tekst;
-    for (int y = 0; y < scherm.inhoud_hoogte(); ++y) {
+    for (int y = 0; y < scherm.inhoud().hoogte; ++y) {
         int van = 0, tot = scherm.breedte();
         while (van < tot && scherm.cel(van, y).teken == ' ') ++van;
         while (tot > van && scherm.cel(tot - 1, y).teken == ' ') --tot;
@@ -152,8 +152,8 @@ void Weergave::toon_cursor(bool aan, std::string& uit) {
     zichtbaar_ = aan;
 }
 
-void Weergave::toon_melding(int nodig_breed, int nodig_hoog, std::string& uit) {
-    const auto regels = melding_te_klein(nodig_breed, nodig_hoog, kolommen_, rijen_);
+void Weergave::toon_melding(Maat nodig, std::string& uit) {
+    const auto regels = melding_te_klein(nodig.breedte, nodig.hoogte, kolommen_, rijen_);
     for (int y = 0; y < rijen_; ++y)
         for (int x = 0; x < kolommen_; ++x) {
             const std::string regel = y < 4 ? regels[y].substr(0, static_cast<std::size_t>(std::max(kolommen_ - 1, 0))) : "";
@@ -162,13 +162,7 @@ void Weergave::toon_melding(int nodig_breed, int nodig_hoog, std::string& uit) {
 }
 
 void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
-    // How much of the buffer holds something to see: every non-blank byte,
-    // and the cursor when it shows.
-    int nodig_breed = scherm.inhoud_breedte(), nodig_hoog = scherm.inhoud_hoogte();
-    if (scherm.cursor_zichtbaar()) {
-        nodig_breed = std::max(nodig_breed, scherm.cursor_x() + 1);
-        nodig_hoog = std::max(nodig_hoog, scherm.cursor_y() + 1);
-    }
+    const Maat nodig = scherm.getekend();
     // A clear of the whole buffer repaints the whole window, as a console
     // does: a terminal may have drawn a glyph a pixel beyond its cell (xterm
     // does with shade blocks), and only writing the cell beside it again
@@ -179,11 +173,11 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
     }
     if (!geldig_) begin_opnieuw();
     // No cursor blinks over the notice.
-    melding_ = kolommen_ < nodig_breed || rijen_ < nodig_hoog;
+    melding_ = kolommen_ < nodig.breedte || rijen_ < nodig.hoogte;
     const bool verberg = !scherm.cursor_zichtbaar() || melding_;
     if (verberg) toon_cursor(false, uit);
     if (melding_) {
-        toon_melding(nodig_breed, nodig_hoog, uit);  // only its changes go out
+        toon_melding(nodig, uit);  // only its changes go out
         return;
     }
 

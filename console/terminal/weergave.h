@@ -48,7 +48,7 @@ private:
     void ga(int x, int y, std::string& uit);
     void kleur(std::uint16_t attribuut, std::string& uit);
     void toon_cursor(bool aan, std::string& uit);
-    void toon_melding(int nodig_breed, int nodig_hoog, std::string& uit);
+    void toon_melding(Maat nodig, std::string& uit);
 
     int kolommen_;
     int rijen_;

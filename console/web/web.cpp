@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "cp850.h"
-#include "invoerrij.h"
 #include "webtoetsen.h"
 
 // The clock and the rests of klok.js: time the page was shown, in ms; a
@@ -43,24 +42,13 @@ char toetsnaam[2][32];
 // Past the largest int the clock wraps round, as laag.h says, rather than
 // overflow the conversion.
 int WebConsole::klok() const {
-    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::int64_t>(ventje_klok())));
-}
-
-bool WebConsole::kijk(Invoerrecord& record, int& aantal) {
-    teken();
-    neem_oudste(rij, record, aantal, false);
-    return true;
-}
-
-bool WebConsole::lees(Invoerrecord& record, int& aantal) {
-    neem_oudste(rij, record, aantal, true);
-    return true;
+    return klok_rond(static_cast<std::int64_t>(ventje_klok()));
 }
 
 // A key queued by the page ends the rest.
 void WebConsole::wacht_op_invoer(int ms) {
     teken();
-    if (rij.empty()) ventje_rust(std::max(ms, 0), 1);
+    if (wachtend() == 0) ventje_rust(std::max(ms, 0), 1);
 }
 
 void WebConsole::slaap(int ms) {
@@ -79,7 +67,7 @@ void WebConsole::neem() {
 }
 
 void WebConsole::zet_in_rij(const Invoerrecord& record) {
-    if (rij.size() < MAX_WACHTEND) rij.push_back(record);
+    if (heeft_ruimte()) zet_achteraan(record);
     ventje_toets_gekomen();
 }
 
@@ -89,15 +77,11 @@ void WebConsole::zet_in_rij(const Invoerrecord& record) {
 void WebConsole::teken() {
     if (scherm.versie == getekende_versie_) return;
     getekende_versie_ = scherm.versie;
-    int kolommen = std::max(1, scherm.inhoud_breedte());
-    int rijen = std::max(1, scherm.inhoud_hoogte());
-    if (scherm.cursor_zichtbaar()) {
-        kolommen = std::max(kolommen, scherm.cursor_x() + 1);
-        rijen = std::max(rijen, scherm.cursor_y() + 1);
-    }
-    // It never shrinks while the program runs: the page keeps its scale.
-    kolommen = std::min(std::max(kolommen, kolommen_), scherm.breedte());
-    rijen = std::min(std::max(rijen, rijen_), scherm.hoogte());
+    const Maat getekend = scherm.getekend();
+    // At least one cell, and it never shrinks while the program runs: the
+    // page keeps its scale.
+    const int kolommen = std::min(std::max({getekend.breedte, kolommen_, 1}), scherm.breedte());
+    const int rijen = std::min(std::max({getekend.hoogte, rijen_, 1}), scherm.hoogte());
     if (kolommen != kolommen_ || rijen != rijen_) {
         kolommen_ = kolommen;
         rijen_ = rijen;

@@ -5,20 +5,15 @@
 // come in as the console's key events, releases included. Its clock counts
 // only the time the page is shown (klok.js).
 
-#include <deque>
 #include <vector>
 
+#include "invoerrij.h"
 #include "laag.h"
 #include "schermbuffer.h"
 
-class WebConsole final : public Invoer {
+// Key events beyond the queue's limit are dropped.
+class WebConsole final : public Invoerrij {
 public:
-    // A flood of key events beyond this many is dropped: nobody plays
-    // that far ahead.
-    static constexpr std::size_t MAX_WACHTEND = 256;
-
-    bool kijk(Invoerrecord& record, int& aantal) override;
-    bool lees(Invoerrecord& record, int& aantal) override;
     void wacht_op_invoer(int ms) override;
 
     int klok() const;
@@ -27,9 +22,9 @@ public:
     void zet_in_rij(const Invoerrecord& record);
 
     Schermbuffer scherm{80, 300};
-    std::deque<Invoerrecord> rij;
 
 private:
+    void voor_kijken() override { teken(); }
     void teken();
 
     std::vector<Cel> getoond_;            // what the page shows, row by row

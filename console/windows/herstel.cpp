@@ -1,0 +1,15 @@
+#include "herstel.h"
+
+Herstel herstel;
+
+void zet_console_terug() {
+    if (herstel.melding) SetConsoleActiveScreenBuffer(herstel.spel);
+    if (herstel.cursor_gelezen) SetConsoleCursorInfo(herstel.spel, &herstel.cursor);
+    if (herstel.oud_uit) SetConsoleOutputCP(herstel.oud_uit);
+    if (herstel.oud_in) SetConsoleCP(herstel.oud_in);
+}
+
+BOOL WINAPI bij_einde(DWORD) {
+    zet_console_terug();
+    return FALSE;
+}

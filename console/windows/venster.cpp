@@ -1,0 +1,122 @@
+#include "venster.h"
+
+#include <algorithm>
+
+#include "herstel.h"
+#include "melding.h"
+#include "schermbuffer.h"
+
+namespace {
+
+int breedte(const SMALL_RECT& r) { return r.Right - r.Left + 1; }
+int hoogte(const SMALL_RECT& r) { return r.Bottom - r.Top + 1; }
+
+}  // namespace
+
+// How much of the buffer holds something to see, counted from its top
+// left: every character that is not blank, read back down to the lowest row
+// written, and the cursor when it shows.
+COORD Venster::meet_getekend(const CONSOLE_SCREEN_BUFFER_INFO& spel, int laagste_rij) {
+    Maat inhoud;
+    const int breed = spel.dwSize.X, hoog = std::min<int>(spel.dwSize.Y, laagste_rij + 1);
+    tekens_.assign(static_cast<std::size_t>(breed) * static_cast<std::size_t>(hoog), ' ');
+    DWORD gelezen = 0;
+    if (!ReadConsoleOutputCharacterA(herstel.spel, tekens_.data(), static_cast<DWORD>(tekens_.size()), COORD{0, 0}, &gelezen))
+        gelezen = 0;
+    for (DWORD i = 0; i < gelezen; ++i)
+        if (tekens_[i] != ' ') {
+            inhoud.breedte = std::max(inhoud.breedte, static_cast<int>(i % static_cast<DWORD>(breed)) + 1);
+            inhoud.hoogte = static_cast<int>(i / static_cast<DWORD>(breed)) + 1;
+        }
+    CONSOLE_CURSOR_INFO cursor;
+    const bool cursor_zichtbaar = GetConsoleCursorInfo(herstel.spel, &cursor) && cursor.bVisible;
+    const Maat getekend = getekend_deel(inhoud, cursor_zichtbaar, spel.dwCursorPosition.X, spel.dwCursorPosition.Y);
+    return COORD{static_cast<SHORT>(getekend.breedte), static_cast<SHORT>(getekend.hoogte)};
+}
+
+// The window as large as the drawing needs, never smaller than it is, if
+// the screen has room for it; the buffer grows with it where it must.
+bool Venster::vergroot(CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig) {
+    const COORD grootst = GetLargestConsoleWindowSize(herstel.spel);
+    const SHORT breed = std::max<SHORT>(static_cast<SHORT>(breedte(spel.srWindow)), nodig.X);
+    const SHORT hoog = std::max<SHORT>(static_cast<SHORT>(hoogte(spel.srWindow)), nodig.Y);
+    if (grootst.X < breed || grootst.Y < hoog) return false;
+    if (spel.dwSize.X < breed || spel.dwSize.Y < hoog)
+        SetConsoleScreenBufferSize(herstel.spel, COORD{std::max(spel.dwSize.X, breed), std::max(spel.dwSize.Y, hoog)});
+    const SMALL_RECT venster{0, 0, static_cast<SHORT>(breed - 1), static_cast<SHORT>(hoog - 1)};
+    SetConsoleWindowInfo(herstel.spel, TRUE, &venster);
+    return GetConsoleScreenBufferInfo(herstel.spel, &spel) && breedte(spel.srWindow) >= nodig.X &&
+           hoogte(spel.srWindow) >= nodig.Y;
+}
+
+void Venster::bekijk(const WindowsUitvoer& uitvoer) {
+    CONSOLE_SCREEN_BUFFER_INFO spel;
+    if (!GetConsoleScreenBufferInfo(herstel.spel, &spel)) return;
+    const COORD nodig = meet_getekend(spel, uitvoer.laagste_rij());
+    // What the player sees: while the notice shows, its window.
+    SMALL_RECT venster = spel.srWindow;
+    CONSOLE_SCREEN_BUFFER_INFO melding;
+    if (melding_aan_ && GetConsoleScreenBufferInfo(herstel.melding, &melding)) venster = melding.srWindow;
+    bool past = breedte(venster) >= nodig.X && hoogte(venster) >= nodig.Y;
+    if (!past && !geprobeerd_) {
+        // Once, at the start: later the player has chosen the size.
+        geprobeerd_ = true;
+        past = !melding_aan_ && vergroot(spel, nodig);
+        if (past) venster = spel.srWindow;
+    }
+    if (!past) {
+        toon_melding(spel, nodig, venster);
+        return;
+    }
+    if (melding_aan_) {
+        SetConsoleActiveScreenBuffer(herstel.spel);
+        melding_aan_ = false;
+    }
+    // The game's own window, which the cursor may have scrolled, at the top
+    // left and as large as the one the player sees.
+    if (spel.srWindow.Left != 0 || spel.srWindow.Top != 0 || breedte(venster) != breedte(spel.srWindow) ||
+        hoogte(venster) != hoogte(spel.srWindow)) {
+        const SMALL_RECT bovenaan{0, 0, static_cast<SHORT>(std::min<int>(breedte(venster), spel.dwSize.X) - 1),
+                                  static_cast<SHORT>(std::min<int>(hoogte(venster), spel.dwSize.Y) - 1)};
+        SetConsoleWindowInfo(herstel.spel, TRUE, &bovenaan);
+    }
+}
+
+void Venster::toon_melding(const CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig, SMALL_RECT venster) {
+    DWORD gedaan = 0;
+    if (!herstel.melding) {
+        const HANDLE melding = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                         nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
+        if (melding == INVALID_HANDLE_VALUE) return;
+        // As large as the game's, so that the window can grow as far as the
+        // game's could; blank in a fresh console's light grey on black.
+        SetConsoleScreenBufferSize(melding, spel.dwSize);
+        const DWORD cellen = static_cast<DWORD>(spel.dwSize.X) * static_cast<DWORD>(spel.dwSize.Y);
+        FillConsoleOutputCharacterA(melding, ' ', cellen, COORD{0, 0}, &gedaan);
+        FillConsoleOutputAttribute(melding, 0x07, cellen, COORD{0, 0}, &gedaan);
+        const CONSOLE_CURSOR_INFO verborgen{25, FALSE};
+        SetConsoleCursorInfo(melding, &verborgen);
+        herstel.melding = melding;
+    }
+    const SMALL_RECT bovenaan{0, 0, static_cast<SHORT>(breedte(venster) - 1), static_cast<SHORT>(hoogte(venster) - 1)};
+    if (!melding_aan_) {
+        SetConsoleWindowInfo(herstel.melding, TRUE, &bovenaan);
+        if (!SetConsoleActiveScreenBuffer(herstel.melding)) return;
+        melding_aan_ = true;
+        getoond_.clear();
+    } else if (venster.Left != 0 || venster.Top != 0) {
+        SetConsoleWindowInfo(herstel.melding, TRUE, &bovenaan);
+    }
+    // Written after the switch, and again when a number in it changes: a
+    // console may show a buffer only as it is written.
+    const auto regels = melding_te_klein(nodig.X, nodig.Y, breedte(venster), hoogte(venster));
+    std::string tekst;
+    for (const std::string& regel : regels) tekst += regel + '\n';
+    if (tekst == getoond_) return;
+    getoond_ = tekst;
+    for (SHORT y = 0; y < static_cast<SHORT>(regels.size()); ++y) {
+        std::string regel = regels[static_cast<std::size_t>(y)];
+        regel.resize(std::max<std::size_t>(regel.size(), 40), ' ');  // over a longer line before it
+        WriteConsoleOutputCharacterA(herstel.melding, regel.data(), static_cast<DWORD>(regel.size()), COORD{0, y}, &gedaan);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// Keeps what the game has drawn in view on the Windows console. Each wait
+// looks at the window: a window that shows it all is put at the buffer's top
+// left; one that does not is made large enough where the screen allows, the
+// first time; and otherwise the notice is shown on a buffer of its own, so
+// that the game's buffer, which the game reads back, stays untouched, and
+// comes back in view as it stands once the window is large enough.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "adapters.h"
+
+class Venster {
+public:
+    void bekijk(const WindowsUitvoer& uitvoer);
+
+private:
+    COORD meet_getekend(const CONSOLE_SCREEN_BUFFER_INFO& spel, int laagste_rij);
+    bool vergroot(CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig);
+    void toon_melding(const CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig, SMALL_RECT venster);
+
+    bool geprobeerd_ = false;
+    bool melding_aan_ = false;
+    std::string getoond_;  // the notice's text as last written
+    std::vector<char> tekens_;
+};
