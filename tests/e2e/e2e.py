@@ -10,7 +10,7 @@ import tempfile
 import time
 
 from geval import draai, overslaan
-from schermen import controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
+from schermen import EERSTE_CEL, controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
 from terminal import Tmux, lees_af, loopt, speel, spel, start, terminal_hersteld, typ_spel
 
 
@@ -113,7 +113,7 @@ def test_ctrl_z_en_fg():
         t.typ("Enter")
         # The screen comes back whole, and the game still plays.
         t.wacht_op_tekst("stop het spel met escape")
-        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur terug")
+        t.wacht_op(lambda: figuur(t) == EERSTE_CEL, wat="het figuur terug")
         assert "Stopped" not in t.tekst()
         assert t.eigen_scherm()
         t.typ("Right")
@@ -206,7 +206,7 @@ def test_eigen_opdracht_en_ctrl_z():
     status = "/tmp/ventje-status-" + str(os.getpid())
     with Tmux(100, 40, opdracht=f"{spel()}; echo $? > {status}", opties=(("remain-on-exit", "on"),)) as t:
         t.wacht_op_tekst("stop het spel met escape")
-        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+        t.wacht_op(lambda: figuur(t) == EERSTE_CEL, wat="het figuur op zijn eerste cel")
         t.typ("Right")
         t.wacht_op(lambda: figuur_x(t) >= 14, wat="naar rechts lopen")
         t.typ("C-z")
@@ -223,7 +223,7 @@ def test_eigen_opdracht_en_ctrl_z():
     # game there either. Now with exec: the game itself is the pane's
     # process, as tmux new 'exec ventje' runs it.
     with Tmux(100, 40, opdracht=f"exec {spel()}", opties=(("remain-on-exit", "on"),)) as t:
-        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+        t.wacht_op(lambda: figuur(t) == EERSTE_CEL, wat="het figuur op zijn eerste cel")
         t.typ("C-z")
         t.typ("Right")
         t.wacht_op(lambda: figuur_x(t) >= 14, wat="naar rechts na Ctrl+Z")
@@ -236,7 +236,7 @@ def test_genegeerd_sein():
     # A signal ignored by whoever started the game stays ignored.
     with Tmux(100, 40) as t:
         typ_spel(t, "sh -c \"trap '' INT; exec {spel}\"")
-        t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+        t.wacht_op(lambda: figuur(t) == EERSTE_CEL, wat="het figuur op zijn eerste cel")
         t.typ("C-c")
         t.typ("Right")
         t.wacht_op(lambda: figuur_x(t) >= 14, wat="lopen na Ctrl+C")
@@ -251,7 +251,7 @@ def test_zonder_alternatief_scherm():
     for term in ("screen", "linux"):
         with Tmux(100, 40, (f"TERM={term}",), opties=(("alternate-screen", "off"),)) as t:
             typ_spel(t)
-            t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+            t.wacht_op(lambda: figuur(t) == EERSTE_CEL, wat="het figuur op zijn eerste cel")
             t.typ("Escape")
             t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
             t.wacht_op(lambda: t.regels()[-1].startswith("$") or "$" in t.tekst().rstrip().split("\n")[-1],

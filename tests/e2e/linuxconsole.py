@@ -29,6 +29,7 @@ import tempfile
 import time
 
 from geval import draai, overslaan
+from schermen import EERSTE_CEL
 
 BUSYBOX = "/bin/busybox"
 
@@ -287,7 +288,7 @@ def test_utf8(afdruk=None):
         scherm = start(q)
         muren = [scherm.cellen[3][x] for x in range(5, 66)] + [scherm.cellen[12][x] for x in range(10, 61)]
         assert all(cel == (WANDBLOK, 0x0F) for cel in muren), scherm.tekst()
-        q.wacht_op(lambda: q.scherm().figuur(FIGUUR_UTF8) == (11, 13), "het figuur op zijn eerste cel")
+        q.wacht_op(lambda: q.scherm().figuur(FIGUUR_UTF8) == EERSTE_CEL, "het figuur op zijn eerste cel")
         x, y = q.scherm().figuur(FIGUUR_UTF8)
         assert q.scherm().cellen[y][x][1] == 0x0E, hex(q.scherm().cellen[y][x][1])  # yellow on black
         q.toets("right")
@@ -325,7 +326,7 @@ def test_ascii():
         assert len(set(muren)) == 1, scherm.tekst()
         muur = chr(muren[0])
         assert 0x21 <= muren[0] < 0x7F and not muur.isalnum(), f"muren als {muur!r}:\n{scherm.tekst()}"
-        q.wacht_op(lambda: q.scherm().figuur(ord("*")) == (11, 13), "het figuur als * op zijn eerste cel")
+        q.wacht_op(lambda: q.scherm().figuur(ord("*")) == EERSTE_CEL, "het figuur als * op zijn eerste cel")
         einde(q)
 
 

@@ -7,6 +7,11 @@ foreground, background), the colours as a terminal's SGR numbers in strings
 ("97", "40"), "" for the terminal's own; a console that cannot tell a
 colour leaves it unchecked by the caller's voorgrond or achtergrond."""
 
+# The game's two frames, as game/spel.h names them (LEGENDE, SPEELVELD):
+# left, top, right, bottom; the figure starts on the play field's first cell.
+LEGENDE_KADER = (5, 3, 65, 8)
+SPEELVELD = (10, 12, 60, 30)
+EERSTE_CEL = (SPEELVELD[0] + 1, SPEELVELD[1] + 1)
 LEGENDE = ["Legende:", "   beweeg het ventje dmv de pijltjestoetsen",
            "   laat het stilstaan dmv de spatiebalk", "   stop het spel met escape"]
 WIT_OP_ZWART = ("97", "40")
@@ -29,13 +34,15 @@ def verwacht_openingsscherm(kolommen=100, rijen=40):
         for y in range(boven + 1, onder):
             scherm[y][links] = scherm[y][rechts] = ("▓",) + WIT_OP_ZWART
 
-    kader(5, 3, 65, 8)
+    kader(*LEGENDE_KADER)
+    links, boven = LEGENDE_KADER[:2]
     for i, regel in enumerate(LEGENDE):
         for j, teken in enumerate(regel):
-            scherm[4 + i][8 + j] = (teken, None if teken == " " else "97", "40")
-    kader(10, 12, 60, 30)
-    for y in range(13, 30):
-        for x in range(11, 60):
+            scherm[boven + 1 + i][links + 3 + j] = (teken, None if teken == " " else "97", "40")
+    kader(*SPEELVELD)
+    links, boven, rechts, onder = SPEELVELD
+    for y in range(boven + 1, onder):
+        for x in range(links + 1, rechts):
             scherm[y][x] = None
     return scherm
 
@@ -55,7 +62,7 @@ def _binnen_het_veld(cel, x, y, voorgrond, achtergrond):
         return True
     if teken == "~":
         return not voorgrond or voor == "92"
-    return (x, y) == (11, 13) and teken in "¤ø" and (not voorgrond or voor == "93")
+    return (x, y) == EERSTE_CEL and teken in "¤ø" and (not voorgrond or voor == "93")
 
 
 def afwijking_openingsscherm(cellen, voorgrond=True, achtergrond=True):

@@ -10,7 +10,7 @@ import subprocess
 import uuid
 
 from geval import Afsluitbaar, vereist, wacht_op
-from schermen import DANK, figuur, figuur_x
+from schermen import DANK, EERSTE_CEL, figuur, figuur_x
 
 
 class Tmux(Afsluitbaar):
@@ -155,7 +155,7 @@ def typ_spel(t, opdracht="{spel}"):
 def start(t, opdracht="{spel}"):
     typ_spel(t, opdracht)
     t.wacht_op_tekst("stop het spel met escape")
-    t.wacht_op(lambda: figuur(t) == (11, 13), wat="het figuur op zijn eerste cel")
+    t.wacht_op(lambda: figuur(t) == EERSTE_CEL, wat="het figuur op zijn eerste cel")
     assert t.eigen_scherm(), "het spel hoort op het alternatieve scherm te staan"
 
 
