@@ -13,6 +13,7 @@
 
 #include "laag.h"
 #include "melding.h"
+#include "titel.h"
 
 namespace {
 
@@ -142,8 +143,9 @@ struct Herstel {
 Herstel herstel;
 
 // The game's buffer shown again, its cursor as it was found, and the code
-// pages the console had before.
+// pages and the title the console had before.
 void zet_console_terug() {
+    zet_titel_terug();
     if (herstel.melding) SetConsoleActiveScreenBuffer(herstel.spel);
     if (herstel.cursor_gelezen) SetConsoleCursorInfo(herstel.spel, &herstel.cursor);
     if (herstel.oud_uit) SetConsoleOutputCP(herstel.oud_uit);
@@ -341,6 +343,7 @@ Console::Console() : std_uit((eis_console(), GetStdHandle(STD_OUTPUT_HANDLE))) {
     SetConsoleCtrlHandler(bij_einde, TRUE);
     SetConsoleOutputCP(850);
     SetConsoleCP(850);
+    zet_speltitel();
 
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (GetConsoleScreenBufferInfo(herstel.spel, &info) &&
