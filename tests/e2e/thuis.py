@@ -99,10 +99,10 @@ class Xterm:
         os.close(schrijf)
         with os.fdopen(lees) as f:
             self.omgeving = dict(os.environ, DISPLAY=":" + f.readline().strip())
+        # TERM is xterm's own.
         self.xterm = subprocess.Popen(
-            ["xterm", "-T", EIGEN_TITEL, "-geometry", "100x40", "-e", "env", "-i", "PATH=" + os.environ["PATH"],
-             "LANG=C.UTF-8", "PS1=$ ", "DISPLAY=" + self.omgeving["DISPLAY"], "bash", "--norc", "--noprofile"],
-            env=self.omgeving, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["xterm", "-T", EIGEN_TITEL, "-geometry", "100x40", "-e", "bash", "--norc", "--noprofile"],
+            env=dict(self.omgeving, LANG="C.UTF-8", PS1="$ "), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wacht_op(lambda: self.xdotool("search", "--pid", str(self.xterm.pid)).split(), "het venster")
         self.venster = self.xdotool("search", "--pid", str(self.xterm.pid)).split()[0]
         self.wacht_op(lambda: self.titel() == EIGEN_TITEL, "de eigen titel")
