@@ -9,6 +9,7 @@ import sys
 
 from terminal import OVERSLAAN, Tmux, wacht_op
 from e2e import figuur, loopt, start, terminal_hersteld, typ_spel
+from windows import Xscherm
 
 TITEL = "Ventje"
 EIGEN_TITEL = "speler"
@@ -21,8 +22,11 @@ def test_ctrl_l():
         start(t)
         t.typ("Right")
         t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="naar rechts lopen")
+        # In one write, with the cursor and colours saved and restored
+        # around it: the figure's next steps still land where the game
+        # means them, so that only Ctrl+L can take the scribble away.
         with open(t.info("#{pane_tty}"), "w") as tty:
-            tty.write("\x1b[20;20HKRABBEL\x1b[36;70HKRASSEN\x1b[0m")
+            tty.write("\x1b7\x1b[20;20HKRABBEL\x1b[36;70HKRASSEN\x1b8")
         t.wacht_op(lambda: "KRABBEL" in t.tekst() and "KRASSEN" in t.tekst(), wat="de krabbels")
         t.typ("C-l")
         t.wacht_op(lambda: "KRABBEL" not in t.tekst() and "KRASSEN" not in t.tekst(), wat="de krabbels weg")
@@ -93,16 +97,13 @@ class Xterm:
             if not shutil.which(programma):
                 print(f"{programma} ontbreekt: overgeslagen")
                 sys.exit(OVERSLAAN)
-        lees, schrijf = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schrijf), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"], pass_fds=(schrijf,), stderr=subprocess.DEVNULL)
-        os.close(schrijf)
-        with os.fdopen(lees) as f:
-            self.omgeving = dict(os.environ, DISPLAY=":" + f.readline().strip())
+        self.scherm = Xscherm(1280, 1024)
+        self.xdotool = self.scherm.xdotool
         # TERM is xterm's own.
         self.xterm = subprocess.Popen(
             ["xterm", "-T", EIGEN_TITEL, "-geometry", "100x40", "-e", "bash", "--norc", "--noprofile"],
-            env=dict(self.omgeving, LANG="C.UTF-8", PS1="$ "), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=dict(os.environ, DISPLAY=self.scherm.display, LANG="C.UTF-8", PS1="$ "),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wacht_op(lambda: self.xdotool("search", "--pid", str(self.xterm.pid)).split(), "het venster")
         self.venster = self.xdotool("search", "--pid", str(self.xterm.pid)).split()[0]
         self.wacht_op(lambda: self.titel() == EIGEN_TITEL, "de eigen titel")
@@ -113,11 +114,7 @@ class Xterm:
     def __exit__(self, *fout):
         self.xterm.kill()
         self.xterm.wait()
-        self.xvfb.terminate()
-        self.xvfb.wait()
-
-    def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=self.omgeving, capture_output=True, text=True).stdout
+        self.scherm.__exit__()
 
     def titel(self):
         return self.xdotool("getwindowname", self.venster).strip()
