@@ -4,7 +4,7 @@
 # nothing, with a warning, where rsvg-convert (librsvg2-bin) is missing.
 
 set(VENTJE_SVG ${CMAKE_CURRENT_LIST_DIR}/ventje.svg)
-find_program(RSVG_CONVERT rsvg-convert)
+find_program(RSVG_CONVERT rsvg-convert NO_CMAKE_FIND_ROOT_PATH)
 
 function(ventje_pictogrammen uit map)
   set(pngs)
