@@ -50,6 +50,8 @@ if(EMCC)
   set(naam ventje-${VERSIE}-web)
   file(REMOVE_RECURSE ${UIT}/${naam})
   file(COPY ${BRON}/build-package/package-web/pagina/ DESTINATION ${UIT}/${naam})
+  # Beside the page, how to serve it so that it installs.
+  configure_file(${BRON}/pakket/LEESMIJ-web.txt ${UIT}/${naam}/LEESMIJ.txt @ONLY)
   find_program(PYTHON3 python3 REQUIRED)
   voer_uit(${PYTHON3} ${BRON}/cmake/vast_archief.py ${UIT}/${naam}.zip ${UIT}/${naam})
   file(REMOVE_RECURSE ${UIT}/${naam})

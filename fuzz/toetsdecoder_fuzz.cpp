@@ -1,5 +1,5 @@
 // Feeds the key decoder arbitrary bytes. It must never crash, hang or grow
-// without bound, must hand out only real key codes, and must not care how
+// without bound, must hand out only real key codes (and the request to repaint), and must not care how
 // the bytes were split up as long as they came at the same moment.
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace {
 const std::set<int> TOETSEN = [] {
     std::set<int> t = {TOETS_ESCAPE, TOETS_ENTER, TOETS_TAB, TOETS_BACKSPACE, TOETS_SPATIE,
                        TOETS_INSERT, TOETS_DELETE, TOETS_HOME, TOETS_END, TOETS_PAGE_UP, TOETS_PAGE_DOWN,
-                       TOETS_OP, TOETS_NEER, TOETS_LINKS, TOETS_RECHTS};
+                       TOETS_OP, TOETS_NEER, TOETS_LINKS, TOETS_RECHTS, Toetsdecoder::OPNIEUW_TEKENEN};
     for (int k = TOETS_F1; k <= TOETS_F12; ++k) t.insert(k);
     for (int k = 'A'; k <= 'Z'; ++k) t.insert(k);
     for (int k = '0'; k <= '9'; ++k) t.insert(k);

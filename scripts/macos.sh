@@ -35,6 +35,7 @@ export ZIG_GLOBAL_CACHE_DIR=$map/zig-cache ZIG_LOCAL_CACHE_DIR=$map/zig-cache
 cd "$bron"
 bronnen=(console/*.cpp console/gedeeld/*.cpp console/terminal/*.cpp game/*.cpp versie4/main.cpp)
 versie=$(sed -n 's/^project(ventje VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+titel=$(sed -n 's/^set(VENTJE_TITEL \(.*\))$/\1/p' CMakeLists.txt)
 
 for doel in aarch64-macos x86_64-macos; do
   mkdir -p "$map/$doel"
@@ -42,7 +43,7 @@ for doel in aarch64-macos x86_64-macos; do
   for bestand in "${bronnen[@]}"; do
     object=$map/$doel/${bestand//\//_}.o
     "$zig" c++ -target "$doel" -std=c++17 -Wall -Wextra -Werror -O2 \
-      -Iconsole -Iconsole/gedeeld -Iconsole/terminal -Igame -DVENTJE_VERSIE="\"$versie\"" \
+      -Iconsole -Iconsole/gedeeld -Iconsole/terminal -Igame -DVENTJE_VERSIE="\"$versie\"" -DVENTJE_TITEL="\"$titel\"" \
       -c "$bestand" -o "$object"
     objecten+=("$object")
   done

@@ -1,7 +1,7 @@
 // What a player of the Windows build sees, for the tests under Wine: it
 // starts a program in its own console and, until that ends, writes down
 // every tenth of a second what the console shows (the active buffer's
-// window, cell for cell, and its code pages and cursor); at the end what
+// window, cell for cell, and its code pages, cursor and title); at the end what
 // the program left behind. Usage: kijker VERSLAG PROGRAMMA [ARGUMENT...]
 // The report goes to VERSLAG whole each time (written aside and renamed).
 
@@ -27,6 +27,9 @@ std::string beeld(const char* kop) {
              std::to_string(v.Right - v.Left + 1) + " " + std::to_string(v.Bottom - v.Top + 1) + "\n";
     tekst += "codetabellen " + std::to_string(GetConsoleOutputCP()) + " " + std::to_string(GetConsoleCP()) + "\n";
     tekst += "cursor " + std::to_string(cursor.dwSize) + " " + std::to_string(cursor.bVisible ? 1 : 0) + "\n";
+    char titel[1024] = "";
+    GetConsoleTitleA(titel, sizeof titel);
+    tekst += std::string("titel ") + titel + "\n";
     for (SHORT y = v.Top; y <= v.Bottom; ++y) {
         std::vector<char> rij(static_cast<std::size_t>(v.Right - v.Left + 1), ' ');
         DWORD gelezen = 0;

@@ -46,6 +46,8 @@ TEST(Toetsdecoder, Tabel) {
          {TOETS_SPATIE, TOETS_ENTER, TOETS_ENTER, TOETS_TAB, TOETS_BACKSPACE, TOETS_BACKSPACE}},
         {"letters en cijfers", {"aZ09"}, {'A', 'Z', '0', '9'}},
         {"Ctrl met letter", {"\x01"}, {'A'}},
+        {"Ctrl+L tekent opnieuw", {"a\x0c\x1b\x0c"}, {'A', Toetsdecoder::OPNIEUW_TEKENEN, TOETS_ESCAPE,
+                                                        Toetsdecoder::OPNIEUW_TEKENEN}},
         // No Alt: Escape and then the key, typed fast or in one write.
         {"escape en dan een letter", {"\x1bq"}, {TOETS_ESCAPE, 'Q'}},
         {"escape en dan enter", {"\x1b\r"}, {TOETS_ESCAPE, TOETS_ENTER}},

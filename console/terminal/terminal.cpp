@@ -2,8 +2,9 @@
 // is the console: the screen buffer lives in memory and answers every
 // read-back, a renderer shows it on the terminal with VT sequences, and the
 // terminal's bytes are decoded into key events. The game has a screen of its
-// own, the terminal's alternate screen, in raw mode: both are switched on
-// once and undone on every way out, and taken back whenever the game runs
+// own, the terminal's alternate screen, in raw mode, and the window the
+// game's title where the terminal can give the player's back: all are
+// switched on once and undone on every way out, and taken back whenever the game runs
 // on after a stop. What the last screen said is left behind on the
 // player's own screen as plain lines, as a console window keeps its last
 // screen. The glyphs go out in the terminal's character set, which the
@@ -30,6 +31,7 @@
 #include "kanaal.h"
 #include "laag.h"
 #include "schermbuffer.h"
+#include "titel.h"
 #include "toetsdecoder.h"
 #include "weergave.h"
 
@@ -46,6 +48,7 @@ struct Herstel {
     int pijp[2] = {-1, -1};  // wakes the poll when a signal has come
     volatile sig_atomic_t nieuw_formaat = 0;
     volatile sig_atomic_t opnieuw_tekenen = 0;
+    std::string titel;  // saves the player's title and sets the game's; empty where that cannot be undone
 };
 Herstel herstel;
 
@@ -59,6 +62,7 @@ void zet_terminal_terug() {
     if (!herstel.rauw_aan) return;
     static const char terug[] = "\x1b[m\x1b(B\x1b[H\x1b[2J\x1b[?25h\x1b[?1049l";
     schrijf_alles(herstel.uit, terug, sizeof terug - 1);
+    if (!herstel.titel.empty()) schrijf_alles(herstel.uit, TITEL_TERUG, sizeof TITEL_TERUG - 1);
     tcsetattr(herstel.in, TCSAFLUSH, &herstel.oud);
     herstel.rauw_aan = 0;
 }
@@ -69,6 +73,7 @@ void zet_rauw() {
     herstel.rauw_aan = 1;
     static const char eigen_scherm[] = "\x1b[?1049h";
     schrijf_alles(herstel.uit, eigen_scherm, sizeof eigen_scherm - 1);
+    schrijf_alles(herstel.uit, herstel.titel.data(), herstel.titel.size());
 }
 
 void wek() {
@@ -213,6 +218,7 @@ TerminalConsole::TerminalConsole(int in, int uit) {
     }
     herstel.in = in;
     herstel.uit = uit;
+    if (houdt_titelstapel(term)) herstel.titel = titel_zetten(VENTJE_TITEL);
     tcgetattr(in, &herstel.oud);
     // Raw: no echo, no line buffering, no translation of input or output;
     // the signal keys (Ctrl+C, Ctrl+Z, Ctrl+\) keep working.
@@ -307,7 +313,11 @@ void TerminalConsole::pomp(int max_ms) {
     }
     decoder_.tik(klok(), toetsen_);
     // A terminal tells only of presses, so presses are all there are.
-    for (int toets : toetsen_) zet_achteraan({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets)});
+    for (int toets : toetsen_)
+        if (toets == Toetsdecoder::OPNIEUW_TEKENEN)
+            herstel.opnieuw_tekenen = 1;  // drawn whole at the next look, as after fg
+        else
+            zet_achteraan({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets)});
     toetsen_.clear();
 }
 

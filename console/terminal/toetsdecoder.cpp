@@ -111,6 +111,8 @@ void Toetsdecoder::gewoon(unsigned char b, std::vector<int>& toetsen) {
         toetsen.push_back(b - 'a' + 'A');
     } else if ((b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')) {
         toetsen.push_back(b);
+    } else if (b == 0x0C) {
+        toetsen.push_back(OPNIEUW_TEKENEN);  // Ctrl+L
     } else if (b >= 1 && b <= 26) {
         toetsen.push_back(b - 1 + 'A');  // Control with a letter
     } else if (b >= 0xC2 && b <= 0xF4) {

@@ -6,7 +6,9 @@
 // for WACHTTIJD_ESC ms; until then it may be the start of a sequence. ESC
 // before an ordinary byte is Escape and then that byte's key: the console
 // knows no Alt, and Escape typed fast or pasted must not be lost.
-// Sequences it does not know are consumed whole and dropped.
+// Sequences it does not know are consumed whole and dropped. Ctrl+L is no
+// key but the player's request to draw the whole screen anew, as full-screen
+// terminal programs do: it comes out as OPNIEUW_TEKENEN.
 
 #include <cstddef>
 #include <string>
@@ -18,6 +20,8 @@ public:
     // A sequence longer than this is junk: the rest of it is skipped
     // without being kept.
     static constexpr std::size_t MAX_REEKS = 32;
+    // Handed out for Ctrl+L; no key code is negative.
+    static constexpr int OPNIEUW_TEKENEN = -1;
 
     // Appends the codes of the keys the bytes complete to toetsen.
     void voed(const char* bytes, std::size_t aantal, int nu_ms, std::vector<int>& toetsen);

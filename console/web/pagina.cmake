@@ -1,6 +1,7 @@
 # The page around a program on the browser console: the folder MAP holds
 # index.html and ventje.js, the program's WebAssembly packed inside it.
 find_program(VENTJE_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+include(${CMAKE_CURRENT_LIST_DIR}/thuis.cmake)
 
 function(ventje_pagina doel map)
   # Linked beside the page, then packed into it.
@@ -19,4 +20,5 @@ function(ventje_pagina doel map)
             ${bouw}/ventje.js ${bouw}/ventje.wasm ${map}/ventje.js
     VERBATIM)
   configure_file(${PROJECT_SOURCE_DIR}/console/web/index.html ${map}/index.html COPYONLY)
+  ventje_thuis(${doel} ${map})
 endfunction()

@@ -1,8 +1,11 @@
 #include "herstel.h"
 
+#include "titel.h"
+
 Herstel herstel;
 
 void zet_console_terug() {
+    zet_titel_terug();
     if (herstel.melding) SetConsoleActiveScreenBuffer(herstel.spel);
     if (herstel.cursor_gelezen) SetConsoleCursorInfo(herstel.spel, &herstel.cursor);
     if (herstel.oud_uit) SetConsoleOutputCP(herstel.oud_uit);

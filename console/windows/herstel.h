@@ -18,7 +18,7 @@ struct Herstel {
 extern Herstel herstel;
 
 // The game's buffer shown again, its cursor as it was found, and the code
-// pages the console had before.
+// pages and the title the console had before.
 void zet_console_terug();
 
 // The console's control handler: puts the console back, then answers FALSE,

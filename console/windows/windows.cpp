@@ -13,6 +13,7 @@
 #include "adapters.h"
 #include "herstel.h"
 #include "laag.h"
+#include "titel.h"
 #include "venster.h"
 
 namespace {
@@ -70,6 +71,7 @@ Console::Console() {
     SetConsoleCtrlHandler(bij_einde, TRUE);
     SetConsoleOutputCP(850);
     SetConsoleCP(850);
+    zet_speltitel();
 
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (GetConsoleScreenBufferInfo(herstel.spel, &info) &&

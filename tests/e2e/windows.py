@@ -199,8 +199,9 @@ class Wineconsole:
              os.path.join(BOUW, "ventje.exe")],
             env=wine_omgeving(DISPLAY=scherm.display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wacht_op(lambda: self.nu().kop == "tijdens", "de console", seconden=120)
-        self.wacht_op(lambda: self.scherm.xdotool("search", "--name", "kijker").split(), "het venster")
-        self.venster = self.scherm.xdotool("search", "--name", "kijker").split()[0]
+        # Named after the watcher, or already after the game.
+        self.wacht_op(lambda: self.scherm.xdotool("search", "--name", "kijker|Ventje").split(), "het venster")
+        self.venster = self.scherm.xdotool("search", "--name", "kijker|Ventje").split()[0]
 
     def blokken(self):
         try:

@@ -1,0 +1,22 @@
+#pragma once
+
+// The terminal window's title while the game plays. Only a terminal that
+// keeps a stack of titles can be given its own title back afterwards (it
+// saves it on CSI 22;0 t and restores it on CSI 23;0 t): only there is the
+// title set, for a title set where it cannot be given back would stay on
+// the player's window after the game. Pure: what kind the terminal is comes
+// from TERM, and the title goes out as bytes for the caller to write.
+
+#include <string>
+
+// Whether the terminal TERM names keeps a title stack: xterm and the
+// terminals that answer to its name, and tmux. Not the Linux console, not
+// GNU screen, not a terminal that does not say what it is.
+bool houdt_titelstapel(const char* term);
+
+// The bytes that save the terminal's title and set it to titel (window and
+// icon alike); control characters in titel are left out.
+std::string titel_zetten(const char* titel);
+
+// The bytes that bring the saved title back.
+inline constexpr char TITEL_TERUG[] = "\x1b[23;0t";

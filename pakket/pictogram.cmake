@@ -1,0 +1,24 @@
+# The game's icon, rendered from its drawing at the sizes a host asks for.
+# ventje_pictogrammen(VAR MAP MAAT...) adds the rules that make
+# MAP/MAATxMAAT/ventje.png for each size and sets VAR to their paths; to
+# nothing, with a warning, where rsvg-convert (librsvg2-bin) is missing.
+
+set(VENTJE_SVG ${CMAKE_CURRENT_LIST_DIR}/ventje.svg)
+find_program(RSVG_CONVERT rsvg-convert NO_CMAKE_FIND_ROOT_PATH)
+
+function(ventje_pictogrammen uit map)
+  set(pngs)
+  if(NOT RSVG_CONVERT)
+    message(WARNING "rsvg-convert ontbreekt: geen pictogrammen van ${ARGN} pixels")
+  else()
+    foreach(maat ${ARGN})
+      set(png ${map}/${maat}x${maat}/ventje.png)
+      add_custom_command(OUTPUT ${png}
+                         COMMAND ${CMAKE_COMMAND} -E make_directory ${map}/${maat}x${maat}
+                         COMMAND ${RSVG_CONVERT} -w ${maat} -h ${maat} -o ${png} ${VENTJE_SVG}
+                         DEPENDS ${VENTJE_SVG})
+      list(APPEND pngs ${png})
+    endforeach()
+  endif()
+  set(${uit} ${pngs} PARENT_SCOPE)
+endfunction()
