@@ -302,7 +302,9 @@ def als_sgr(klassen):
 
 class Server:
     """Any static web server will do: this one serves a folder on loopback,
-    with gzip, as hosts do, where the browser accepts it."""
+    with gzip, as hosts do, where the browser accepts it. stop() and start()
+    take it away and bring it back on the same port: the same origin, so the
+    same service worker."""
 
     def __init__(self, map_, met_gzip=False):
         class Stil(http.server.SimpleHTTPRequestHandler):
@@ -325,16 +327,25 @@ class Server:
                 self.send_header("Content-Length", str(len(inhoud)))
                 self.end_headers()
                 return io.BytesIO(inhoud)
-        behandelaar = functools.partial(Stil, directory=map_)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), behandelaar)
+        self.behandelaar = functools.partial(Stil, directory=map_)
+        self.poort = 0
+        self.start()
+        self.adres = f"http://127.0.0.1:{self.poort}/"
+
+    def start(self):
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.poort), self.behandelaar)
+        self.poort = self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.adres = f"http://127.0.0.1:{self.server.server_address[1]}/"
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
 
     def __enter__(self):
         return self
 
     def __exit__(self, *fout):
-        self.server.shutdown()
+        self.stop()
 
 
 def opening(b):

@@ -11,7 +11,7 @@ import time
 
 from geval import draai, overslaan
 from schermen import EERSTE_CEL, controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
-from terminal import Tmux, lees_af, loopt, speel, spel, start, terminal_hersteld, typ_spel
+from terminal import Tmux, Xterm, lees_af, loopt, speel, spel, start, terminal_hersteld, typ_spel
 
 
 def effen(t):
@@ -403,6 +403,106 @@ def test_opties():
     fout = voer_uit("--bestaat-niet")
     assert fout.returncode == 2 and fout.stdout == "" and fout.stderr.count("\n") == 1, fout
     assert "--bestaat-niet" in fout.stderr, fout
+
+
+# The window's title while the game plays, and the player's own after it.
+TITEL = "Ventje"
+EIGEN_TITEL = "speler"
+
+
+def test_ctrl_l():
+    # Another program writes over the game, in the field and beyond it;
+    # Ctrl+L takes it all away, and the figure walks on the way it went.
+    with Tmux(100, 40) as t:
+        start(t)
+        t.typ("Right")
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] >= 14, wat="naar rechts lopen")
+        # In one write, with the cursor and colours saved and restored
+        # around it: the figure's next steps still land where the game
+        # means them, so that only Ctrl+L can take the scribble away.
+        with open(t.info("#{pane_tty}"), "w") as tty:
+            tty.write("\x1b7\x1b[20;20HKRABBEL\x1b[36;70HKRASSEN\x1b8")
+        t.wacht_op(lambda: "KRABBEL" in t.tekst() and "KRASSEN" in t.tekst(), wat="de krabbels")
+        t.typ("C-l")
+        t.wacht_op(lambda: "KRABBEL" not in t.tekst() and "KRASSEN" not in t.tekst(), wat="de krabbels weg")
+        x = figuur(t)[0]
+        t.wacht_op(lambda: (figuur(t) or (0, 0))[0] > x, wat="verder naar rechts")
+        assert t.eigen_scherm() and not t.cursor_zichtbaar()
+        t.typ("Escape")
+        t.wacht_op_tekst("bedankt voor het meespelen")
+        terminal_hersteld(t, 0)
+
+
+def titel(t):
+    return t.info("#{pane_title}")
+
+
+def zet_eigen_titel(t):
+    t.typ_letterlijk(f"printf '\\033]2;{EIGEN_TITEL}\\007'")
+    t.typ("Enter")
+    t.wacht_op(lambda: titel(t) == EIGEN_TITEL, wat="de eigen titel")
+
+
+def test_titel():
+    # tmux keeps a title stack as xterm does: the game's title while it
+    # plays, the player's back on every way out and during a stop.
+    with Tmux(100, 40) as t:
+        zet_eigen_titel(t)
+        start(t)
+        t.wacht_op(lambda: titel(t) == TITEL, wat="de titel van het spel")
+        t.typ("C-z")
+        t.wacht_op_tekst("Stopped")
+        t.wacht_op(lambda: titel(t) == EIGEN_TITEL, wat="de eigen titel tijdens de stop")
+        t.typ_letterlijk("fg")
+        t.typ("Enter")
+        t.wacht_op(lambda: figuur(t) is not None, wat="het spel terug")
+        t.wacht_op(lambda: titel(t) == TITEL, wat="de titel van het spel na fg")
+        t.typ("Escape")
+        terminal_hersteld(t, 0)
+        assert titel(t) == EIGEN_TITEL, titel(t)
+    for sein, status in (("TERM", 143), ("HUP", 129)):
+        with Tmux(100, 40) as t:
+            zet_eigen_titel(t)
+            start(t)
+            t.wacht_op(lambda: titel(t) == TITEL, wat="de titel van het spel")
+            subprocess.run(["pkill", "-" + sein, "-f", "^" + spel() + "$"], check=True)
+            terminal_hersteld(t, status)
+            assert titel(t) == EIGEN_TITEL, (sein, titel(t))
+    # Where the terminal may not give the title back, the game leaves it
+    # alone: no sequence to save or set a title goes out at all.
+    for term in ("linux", "screen", "vt100"):
+        with Tmux(100, 40, (f"TERM={term}",)) as t:
+            bytes_pad = os.path.join(t.map, "uitvoer")
+            t.bewaar_uitvoer(bytes_pad)
+            typ_spel(t)
+            t.wacht_op_tekst("stop het spel met escape")
+            t.typ("Escape")
+            t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+            uit = open(bytes_pad, "rb").read()
+            assert not any(r in uit for r in (b"\x1b]", b"\x1b[22;", b"\x1b[23;")), (term, uit[:200])
+
+
+def test_titel_xterm():
+    # Three ways out: Escape, Ctrl+Z (and fg after it), and a signal.
+    with Xterm(EIGEN_TITEL) as x:
+        x.typ_letterlijk(spel())
+        x.typ("Return")
+        x.wacht_op(lambda: x.titel() == TITEL, "de titel van het spel")
+        x.wacht_op(loopt, "het spel")
+        x.typ("ctrl+z")
+        x.wacht_op(lambda: x.titel() == EIGEN_TITEL, "de eigen titel tijdens de stop")
+        x.typ_letterlijk("fg")
+        x.typ("Return")
+        x.wacht_op(lambda: x.titel() == TITEL, "de titel van het spel na fg")
+        x.typ("Escape")
+        x.wacht_op(lambda: not loopt(), "het einde van het spel")
+        x.wacht_op(lambda: x.titel() == EIGEN_TITEL, "de eigen titel na Escape")
+        x.typ_letterlijk(spel())
+        x.typ("Return")
+        x.wacht_op(lambda: x.titel() == TITEL, "de titel van het spel")
+        subprocess.run(["pkill", "-TERM", "-f", "^" + spel() + "$"], check=True)
+        x.wacht_op(lambda: not loopt(), "het einde van het spel")
+        x.wacht_op(lambda: x.titel() == EIGEN_TITEL, "de eigen titel na het sein")
 
 
 if __name__ == "__main__":

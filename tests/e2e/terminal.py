@@ -11,6 +11,7 @@ import uuid
 
 from geval import Afsluitbaar, vereist, wacht_op
 from schermen import DANK, EERSTE_CEL, figuur, figuur_x
+from xscherm import Xscherm
 
 
 class Tmux(Afsluitbaar):
@@ -184,3 +185,41 @@ def speel(t, opdracht="{spel}", wacht=15):
     t.typ("Escape")
     t.wacht_op_tekst(DANK, seconden=wacht)
     terminal_hersteld(t, 0)
+
+
+class Xterm(Afsluitbaar):
+    """xterm on a screen of its own (Xvfb, no window manager), its shell
+    typed into from the X server as a player types; the window's name is
+    what a taskbar shows. titel is the window's name at the start."""
+
+    def __init__(self, titel):
+        vereist("xterm", "Xvfb", "xdotool")
+        self.scherm = Xscherm(1280, 1024)
+        self.xdotool = self.scherm.xdotool
+        # TERM is xterm's own.
+        self.xterm = subprocess.Popen(
+            ["xterm", "-T", titel, "-geometry", "100x40", "-e", "bash", "--norc", "--noprofile"],
+            env=dict(os.environ, DISPLAY=self.scherm.display, LANG="C.UTF-8", PS1="$ "),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wacht_op(lambda: self.xdotool("search", "--pid", str(self.xterm.pid)).split(), "het venster")
+        self.venster = self.xdotool("search", "--pid", str(self.xterm.pid)).split()[0]
+        self.wacht_op(lambda: self.titel() == titel, "de eigen titel")
+
+    def sluit(self):
+        self.xterm.kill()
+        self.xterm.wait()
+        self.scherm.sluit()
+
+    def titel(self):
+        return self.xdotool("getwindowname", self.venster).strip()
+
+    def typ(self, *toetsen):
+        self.xdotool("windowfocus", "--sync", self.venster)
+        self.xdotool("key", "--delay", "30", *toetsen)
+
+    def typ_letterlijk(self, tekst):
+        self.xdotool("windowfocus", "--sync", self.venster)
+        self.xdotool("type", "--delay", "30", tekst)
+
+    def wacht_op(self, voorwaarde, wat, seconden=30):
+        wacht_op(voorwaarde, seconden, wat, self.titel)
