@@ -472,13 +472,12 @@ def test_titel():
     # alone: no sequence to save or set a title goes out at all.
     for term in ("linux", "screen", "vt100"):
         with Tmux(100, 40, (f"TERM={term}",)) as t:
-            bytes_pad = os.path.join(t.map, "uitvoer")
-            t.bewaar_uitvoer(bytes_pad)
+            t.bewaar_uitvoer()
             typ_spel(t)
             t.wacht_op_tekst("stop het spel met escape")
             t.typ("Escape")
             t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
-            uit = open(bytes_pad, "rb").read()
+            uit = t.uitvoer()
             assert not any(r in uit for r in (b"\x1b]", b"\x1b[22;", b"\x1b[23;")), (term, uit[:200])
 
 
