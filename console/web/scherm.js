@@ -25,8 +25,7 @@ function blokkleur(kleur, deel) {
 }
 
 // A fresh window: a block per row, so that a change lays out and paints
-// one row only. Rows end in a line feed, so that the screen reads and
-// copies as lines of text. The rows are filled as their cells come.
+// one row only. The rows are filled as their cells come.
 function bouw(k, r) {
   const anders = k !== kolommen || r !== rijen;
   kolommen = k;
@@ -39,7 +38,6 @@ function bouw(k, r) {
   const stukken = document.createDocumentFragment();
   for (let y = 0; y < r; ++y) {
     const regel = document.createElement("div");
-    if (y + 1 < r) regel.appendChild(document.createTextNode("\n"));
     regels.push(regel);
     lopen.push([]);
     stukken.appendChild(regel);
@@ -113,6 +111,11 @@ function vul(y) {
   }
   for (let i = nieuwEind; i < oudEind; ++i) spans[nieuwEind].remove();
   lopen[y] = nieuw;
+  // Rows end in a line feed, so that the screen reads and copies as lines
+  // of text: added after the row's first cells, where it stays (a line
+  // feed there first and moved along by the cells would count as a shift
+  // of the layout).
+  if (y + 1 < rijen && !oud.length) regel.appendChild(document.createTextNode("\n"));
 }
 
 // Called by the program with the cells that changed: pairs of the cell's
