@@ -2,7 +2,7 @@
 judgement of it on a phone (served gzipped, as any host does) with the
 main thread's blocking time and long tasks there, the time from
 navigation to the opening screen, the main thread's time per tick while the
-figure walks, beside a text-only page in the same run, and how busy the main
+figure walks, in turn with a text-only page, and how busy the main
 thread is while it stands still.
 Usage: /usr/bin/python3 bench/web.py build-web [RUNS]   (RUNS Lighthouse runs
 of each page, 3 unless told; after cmake --workflow --preset web
@@ -25,16 +25,19 @@ PAGINA = os.path.join(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "bui
 
 
 def taakduur(b):
-    """Seconds the page's main thread has been busy so far."""
-    metingen = b.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
-    return next(m["value"] for m in metingen if m["name"] == "TaskDuration")
+    """Seconds the page's main thread has been busy so far: in its tasks,
+    and of that on a CPU (less what the machine's other work took from it)."""
+    metingen = {m["name"]: m["value"] for m in b.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+    return metingen["TaskDuration"], metingen["ThreadTime"]
 
 
 def meet(b, doe):
-    """The main thread's busy time while doe() runs, and how long it ran."""
-    begin, taak = time.monotonic(), taakduur(b)
+    """The main thread's busy time while doe() runs, its CPU time, and how
+    long it ran."""
+    begin, (taak, cpu) = time.monotonic(), taakduur(b)
     doe()
-    return taakduur(b) - taak, time.monotonic() - begin
+    na_taak, na_cpu = taakduur(b)
+    return na_taak - taak, na_cpu - cpu, time.monotonic() - begin
 
 
 LIGHTHOUSE = os.path.join(browsers.BRON, "node_modules", ".bin", "lighthouse")
@@ -90,14 +93,38 @@ def reeks(lijst):
     return ", ".join(f"{w:.0f}" for w in lijst)
 
 
-def toon_taken(kop, verslagen, doelen=("", "", "")):
+def toon_taken(kop, verslagen, doelen=("", "", "", "")):
     """One line of taken_van's figures, each the median with the runs
     beside it, and after them the targets in doelen."""
     blokkering, langste, eigen, aantal = taken_van(verslagen)
     print(f"  {kop}total blocking time {mediaan(blokkering):.0f} ms (runs: {reeks(blokkering)}{doelen[0]}), "
           f"longest task {mediaan(langste):.0f} ms (runs: {reeks(langste)}{doelen[1]}), "
-          f"the page's own {mediaan(eigen):.0f} ms (runs: {reeks(eigen)}), "
-          f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)}{doelen[2]})")
+          f"the page's own {mediaan(eigen):.0f} ms (runs: {reeks(eigen)}{doelen[2]}), "
+          f"long tasks {mediaan(aantal)} (runs: {reeks(aantal)}{doelen[3]})")
+
+
+def oordeel(ja):
+    return "met" if ja else "NOT met"
+
+
+def toon_meerwerk(verslagen, kale):
+    """The page's blocking time as what it adds to the page of one line of
+    text run just before it: the difference of each pair of runs, and of
+    the medians. The machine's swings land in both of a pair."""
+    blokkering, kaal = taken_van(verslagen)[0], taken_van(kale)[0]
+    paren = [p - k for p, k in zip(blokkering, kaal)]
+    verschil = mediaan(blokkering) - mediaan(kaal)
+    print(f"  judged: the page's total blocking time minus the one-line page's: {verschil:+.0f} ms "
+          f"(medians {mediaan(blokkering):.0f} - {mediaan(kaal):.0f}; run by run: {reeks(paren)}, "
+          f"median {mediaan(paren):+.0f}); target <= +20 ms: {oordeel(verschil <= 20)}")
+
+
+def toon_eigen_langste(geremd):
+    """The page's own longest task with the CPU really slowed: the median
+    of the runs' longest."""
+    eigen = taken_van(geremd)[2]
+    print(f"  judged: the page's own longest task, CPU really four times slower: {mediaan(eigen):.0f} ms "
+          f"(runs: {reeks(eigen)}); target <= 50 ms: {oordeel(mediaan(eigen) <= 50)}")
 
 
 def lighthouse(keren=3):
@@ -127,10 +154,10 @@ def lighthouse(keren=3):
     score = {k: round(c["score"] * 100) for k, c in verslag["categories"].items()}
     alle = ", ".join(str(round(v["categories"]["performance"]["score"] * 100)) for v in verslagen)
     print(f"Lighthouse {verslag['lighthouseVersion']}, mobile, median of {keren} runs: "
-          f"performance {score['performance']} (runs: {alle}; target >= 95), "
+          f"performance {score['performance']} (runs: {alle}; target >= 98), "
           f"accessibility {score['accessibility']} (100), best practices {score['best-practices']} "
           f"(100 but for legible text), SEO {score['seo']} (100)")
-    print(f"  layout shift {audits['cumulative-layout-shift']['numericValue']:.3f} (target <= 0.02), "
+    print(f"  layout shift {audits['cumulative-layout-shift']['numericValue']:.3f} (target 0), "
           f"first paint {audits['first-contentful-paint']['displayValue']}, "
           f"largest paint {audits['largest-contentful-paint']['displayValue']}, "
           f"bytes transferred {audits['total-byte-weight']['numericValue']:,.0f}")
@@ -139,10 +166,13 @@ def lighthouse(keren=3):
     # runs on its own, the runs beside it. Then the same with the CPU really
     # slowed: each task as long as it then takes, not a run at full speed
     # multiplied by four.
-    toon_taken("", verslagen, ("; target <= 50", "; goal < 50", "; goal 0"))
+    toon_taken("", verslagen)
     toon_taken("for comparison, a page of one line of text in turn with it: ", kale)
-    toon_taken("with the CPU really four times slower (--throttling-method=devtools): ", geremd)
+    toon_meerwerk(verslagen, kale)
+    toon_taken("with the CPU really four times slower (--throttling-method=devtools): ", geremd,
+               ("", "", "; target <= 50", ""))
     toon_taken("  the page of one line of text so: ", kaal_geremd)
+    toon_eigen_langste(geremd)
     for categorie, c in verslag["categories"].items():
         for ref in c["auditRefs"]:
             audit = audits[ref["id"]]
@@ -150,8 +180,48 @@ def lighthouse(keren=3):
                 print(f"  below full marks in {categorie}: {ref['id']} {audit['score']} {audit.get('displayValue', '')}")
 
 
+# A page that only changes one line of text every 100 ms: the least a
+# browser spends on a step of a game of text.
+TEKST_PAGINA = ("<!DOCTYPE html><link rel=icon href='data:,'><pre id=s>x</pre><script>let n = 0; setInterval(function () {"
+                " document.getElementById('s').textContent = 'x' + (n++ % 10); }, 100);</script>")
+
+
+def tikken(rondes=5):
+    """A tick while the figure walks against a change of the text-only
+    page, in turn, a few seconds each: the main thread's time per tick and
+    per change, and their ratio, round by round and the median."""
+    verhoudingen, cpu_verhoudingen = [], []
+    with tempfile.TemporaryDirectory() as map_:
+        with open(os.path.join(map_, "index.html"), "w") as f:
+            f.write(TEKST_PAGINA)
+        with browsers.Server(PAGINA) as pagina, browsers.Server(map_) as tekst, browsers.Chromium() as b:
+            b.driver.execute_cdp_cmd("Performance.enable", {})
+            for _ in range(rondes):
+                b.driver.get(pagina.adres)
+                browsers.opening(b)
+                b.toets(Keys.ARROW_RIGHT)
+                time.sleep(0.5)
+                taak, cpu, duur = meet(b, lambda: time.sleep(4))
+                tik, tik_cpu = taak * 1000 / (duur * 10), cpu * 1000 / (duur * 10)
+                assert not b.fouten(), b.fouten()
+                b.driver.get(tekst.adres)
+                time.sleep(1)
+                taak, cpu, duur = meet(b, lambda: time.sleep(4))
+                wijziging, wijziging_cpu = taak * 1000 / (duur * 10), cpu * 1000 / (duur * 10)
+                verhoudingen.append(tik / wijziging)
+                cpu_verhoudingen.append(tik_cpu / wijziging_cpu)
+                print(f"  walking: {tik:.3f} ms per tick ({tik_cpu:.3f} on the CPU); the text-only page: "
+                      f"{wijziging:.3f} ms per change ({wijziging_cpu:.3f}): {verhoudingen[-1]:.2f} times "
+                      f"({cpu_verhoudingen[-1]:.2f} on the CPU)")
+    verhouding = mediaan(verhoudingen)
+    print(f"judged: a tick walking costs {verhouding:.2f} times the text-only page's change, median of {rondes} "
+          f"rounds in turn (runs: {', '.join(f'{v:.2f}' for v in verhoudingen)}; on the CPU alone "
+          f"{mediaan(cpu_verhoudingen):.2f}); target <= 1.3, goal 1.1: {oordeel(verhouding <= 1.3)}")
+
+
 def main():
-    print(gewicht.regel(gewicht.meet(PAGINA)))
+    g = gewicht.meet(PAGINA)
+    print(f"{gewicht.regel(g)}: {oordeel(sum(g.values()) <= gewicht.GRENS)}")
     lighthouse(int(sys.argv[2]) if len(sys.argv) > 2 else 3)
     with browsers.Server(PAGINA) as server, browsers.Chromium() as b:
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": browsers.METER})
@@ -163,42 +233,27 @@ def main():
             openingen.append(b.js("return window.openingOp"))
         print("navigation to opening screen: " + ", ".join(f"{t:.0f}" for t in openingen) + " ms")
 
-        # Walking: along the first row, bouncing off the walls, with no key
-        # in between; then the same with a key every half second.
+        # Walking and turning: a key every half second.
         b.toets(Keys.ARROW_RIGHT)
         time.sleep(0.5)
-        taak, duur = meet(b, lambda: time.sleep(4))
-        per_tick = taak * 1000 / (duur * 10)
-        print(f"walking: {taak * 1000:.1f} ms of main thread over {duur:.1f} s, {per_tick:.3f} ms per tick")
 
         def wandel():
             for pijl in (Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_LEFT) * 2:
                 time.sleep(0.5)
                 b.toets(pijl)
-        taak, duur = meet(b, wandel)
+        taak, _, duur = meet(b, wandel)
         print(f"walking and turning: {taak * 1000 / (duur * 10):.3f} ms per tick, the keys' handling included")
 
         b.toets(Keys.SPACE)
         time.sleep(0.5)
-        taak, duur = meet(b, lambda: time.sleep(10))
+        taak, _, duur = meet(b, lambda: time.sleep(10))
         print(f"standing still: {taak * 1000:.1f} ms of main thread over {duur:.1f} s: "
               f"{taak * 100 / duur:.2f} % busy")
         assert not b.fouten(), b.fouten()
 
-    # For comparison: what the same browser spends on a page that only
-    # changes one line of text every 100 ms.
-    with tempfile.TemporaryDirectory() as map_:
-        with open(os.path.join(map_, "index.html"), "w") as f:
-            f.write("<!DOCTYPE html><pre id=s>x</pre><script>let n = 0; setInterval(function () {"
-                    " document.getElementById('s').textContent = 'x' + (n++ % 10); }, 100);</script>")
-        with browsers.Server(map_) as server, browsers.Chromium() as b:
-            b.driver.execute_cdp_cmd("Performance.enable", {})
-            b.driver.get(server.adres)
-            time.sleep(1)
-            taak, duur = meet(b, lambda: time.sleep(4))
-            per_wijziging = taak * 1000 / (duur * 10)
-            print(f"for comparison, a page that changes one text every 100 ms: {per_wijziging:.3f} ms per change")
-    print(f"a tick walking costs {per_tick / per_wijziging:.2f} times the text-only page's change")
+    # Walking: along the first row, bouncing off the walls, with no key in
+    # between, in turn with the text-only page.
+    tikken()
 
 
 if __name__ == "__main__":

@@ -35,7 +35,7 @@ export ZIG_GLOBAL_CACHE_DIR=$map/zig-cache ZIG_LOCAL_CACHE_DIR=$map/zig-cache
 cd "$bron"
 bronnen=(console/*.cpp console/gedeeld/*.cpp console/terminal/*.cpp game/*.cpp versie4/main.cpp)
 versie=$(sed -n 's/^project(ventje VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-titel=$(sed -n 's/^set(VENTJE_TITEL \(.*\))$/\1/p' CMakeLists.txt)
+titel=$(python3 -c 'import json; print(json.load(open("game/spel.json"))["naam"])')
 
 for doel in aarch64-macos x86_64-macos; do
   mkdir -p "$map/$doel"

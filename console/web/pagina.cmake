@@ -1,9 +1,12 @@
 # The page around a program on the browser console: the folder MAP holds
 # index.html and ventje.js, the program's WebAssembly packed inside it.
+# SPEL is the program's own side of the page, a JSON file: its title, its
+# name, its description, its window's size and its touch buttons (see
+# samenstellen.py).
 find_program(VENTJE_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 include(${CMAKE_CURRENT_LIST_DIR}/thuis.cmake)
 
-function(ventje_pagina doel map)
+function(ventje_pagina doel map spel)
   # Linked beside the page, then packed into it.
   set(bouw ${CMAKE_CURRENT_BINARY_DIR}/${doel}-wasm)
   set_target_properties(${doel} PROPERTIES OUTPUT_NAME ventje RUNTIME_OUTPUT_DIRECTORY ${bouw})
@@ -19,6 +22,15 @@ function(ventje_pagina doel map)
     COMMAND ${VENTJE_PYTHON3} ${PROJECT_SOURCE_DIR}/console/web/inpakken.py
             ${bouw}/ventje.js ${bouw}/ventje.wasm ${map}/ventje.js
     VERBATIM)
-  configure_file(${PROJECT_SOURCE_DIR}/console/web/index.html ${map}/index.html COPYONLY)
-  ventje_thuis(${doel} ${map})
+  # index.html: the markup, the style and the script's parts in one file.
+  file(GLOB delen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/console/web/pagina.html
+       ${PROJECT_SOURCE_DIR}/console/web/*.css ${PROJECT_SOURCE_DIR}/console/web/*.js
+       ${PROJECT_SOURCE_DIR}/console/web/palet.txt ${PROJECT_SOURCE_DIR}/console/web/samenstellen.py)
+  add_custom_command(OUTPUT ${map}/index.html
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${map}
+    COMMAND ${VENTJE_PYTHON3} ${PROJECT_SOURCE_DIR}/console/web/samenstellen.py ${spel} ${map}/index.html
+    DEPENDS ${delen} ${spel}
+    VERBATIM)
+  add_custom_target(${doel}-pagina ALL DEPENDS ${map}/index.html)
+  ventje_thuis(${doel} ${map} ${spel})
 endfunction()

@@ -1,0 +1,46 @@
+// The input: the keyboard's keys and the touch screen's buttons, handed
+// to the running program by their KeyboardEvent code and key. Part of the
+// page's script.
+const schrijver = new TextEncoder();
+function geef(code, key, neer) {
+  if (!spel || !spel.calledRun) return 0;
+  [code, key].forEach(function (naam, welke) {
+    const plek = spel._ventje_toetsnaam(welke);
+    const bytes = schrijver.encode(naam || "").subarray(0, 31);
+    spel.HEAPU8.set(bytes, plek);
+    spel.HEAPU8[plek + bytes.length] = 0;
+  });
+  return spel._ventje_toets(neer ? 1 : 0);
+}
+
+// Keys that would scroll the page belong to the game. Keys with Alt,
+// Ctrl or Meta held belong to the browser (Alt+Left is Back), and so do
+// their releases. After a game, Enter starts another.
+const VAN_HET_SPEL = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Space",
+                      "PageUp", "PageDown", "Home", "End"];
+const ingedrukt = new Set();
+function metWijziger(e) { return e.altKey || e.ctrlKey || e.metaKey; }
+window.addEventListener("keydown", function (e) {
+  if (metWijziger(e)) return;
+  if (!spel) {
+    if (e.key === "Enter" && hoofd.classList.contains("klaar")) {
+      e.preventDefault();
+      start();
+    }
+    return;
+  }
+  if (VAN_HET_SPEL.includes(e.code)) e.preventDefault();
+  if (geef(e.code, e.key, true)) ingedrukt.add(e.code);
+});
+window.addEventListener("keyup", function (e) {
+  if (ingedrukt.delete(e.code)) geef(e.code, e.key, false);
+});
+
+// The buttons for a touch screen: a press and then a release, as a key.
+document.querySelectorAll("#knoppen button").forEach(function (knop) {
+  knop.addEventListener("pointerdown", function (e) {
+    e.preventDefault();
+    geef(knop.dataset.code, knop.dataset.code, true);
+    geef(knop.dataset.code, knop.dataset.code, false);
+  });
+});

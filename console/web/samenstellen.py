@@ -1,0 +1,60 @@
+"""Puts the page together as one file: the markup (pagina.html) with the
+style (stijl.css) and the script's parts inside it, the console's palette
+(palet.txt) filled in, and what the game hands the build in a JSON file:
+its title, its name, its description, its window's size in cells and its
+touch buttons, each [KeyboardEvent code, label, name for a screen reader].
+Usage: samenstellen.py SPEL.json UIT.html"""
+
+import html
+import json
+import os
+import re
+import sys
+
+MAP = os.path.dirname(os.path.abspath(__file__))
+# The script's parts, by job, in the order they run: the window, the fit,
+# the input, the start (which sets the rest going).
+DELEN = ["scherm.js", "passen.js", "invoer.js", "start.js"]
+
+
+def lees(naam):
+    with open(os.path.join(MAP, naam), encoding="utf-8") as f:
+        return f.read()
+
+
+def palet():
+    kleuren = [r.strip() for r in lees("palet.txt").splitlines() if r.strip() and not r.startswith("#")]
+    if len(kleuren) != 16 or not all(re.fullmatch("[0-9a-f]{6}", k) for k in kleuren):
+        sys.exit("palet.txt: zestien kleuren in hex verwacht")
+    return kleuren
+
+
+def main():
+    spel_json, uit = sys.argv[1:3]
+    with open(spel_json, encoding="utf-8") as f:
+        spel = json.load(f)
+    kleuren = palet()
+    knoppen = "\n".join(f'    <button type="button" data-code="{html.escape(code)}" aria-label="{html.escape(naam)}">'
+                        f"{html.escape(label)}</button>" for code, label, naam in spel["knoppen"])
+    klassen = "\n".join(f".v{n} {{ color: #{k}; }} .a{n} {{ background: #{k}; }}" for n, k in enumerate(kleuren))
+    delen = {
+        "@STIJL@": lees("stijl.css").replace("@KLEUREN@", klassen),
+        "@SCRIPT@": "\n".join(lees(d) for d in DELEN).replace("@PALET@", json.dumps(kleuren)),
+        "@TITEL@": html.escape(spel["titel"]),
+        "@NAAM@": html.escape(spel["naam"]),
+        "@BESCHRIJVING@": html.escape(spel["beschrijving"]),
+        "@KNOPPEN@": knoppen,
+    }
+    pagina = lees("pagina.html")
+    for naam, tekst in delen.items():
+        pagina = pagina.replace(naam, tekst)
+    pagina = pagina.replace("@KOLOMMEN@", str(int(spel["kolommen"]))).replace("@RIJEN@", str(int(spel["rijen"])))
+    over = re.findall("@[A-Z]+@", pagina)
+    if over:
+        sys.exit(f"{uit}: niet ingevuld: {', '.join(sorted(set(over)))}")
+    with open(uit, "w", encoding="utf-8") as f:
+        f.write(pagina)
+
+
+if __name__ == "__main__":
+    main()

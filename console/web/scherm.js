@@ -1,0 +1,169 @@
+// The window: the cells the program sends, shown as rows of text in
+// #scherm. Part of the page's script (samenstellen.py puts the parts in
+// one function, in the order it names them).
+const hoofd = document.querySelector("main");
+const scherm = document.getElementById("scherm");
+const laden = document.getElementById("laden");
+// The window of the game, until the program says otherwise: its box is
+// there from the first paint, so that nothing moves when the game draws.
+let kolommen = @KOLOMMEN@, rijen = @RIJEN@;
+let tekens = [], kleuren = [];  // per cell: its character and its colours
+let regels = [];                // per row: its block on the page
+let lopen = [];                 // per row: its runs as its spans show them
+const teTonen = new Set();      // the rows whose cells changed since they were shown
+let cursor = -1;                // the cell the cursor stands on, or -1
+
+// The console's 16 colours, and how much of the foreground each shade
+// (░ ▒ ▓) and the full block (█) show over the background.
+const PALET = @PALET@
+  .map(function (hex) { return [0, 2, 4].map(function (i) { return parseInt(hex.substr(i, 2), 16); }); });
+const BLOKKEN = {"░": 0.25, "▒": 0.5, "▓": 0.75, "█": 1};
+function blokkleur(kleur, deel) {
+  const voor = PALET[kleur & 15], achter = PALET[(kleur >> 4) & 15];
+  return "rgb(" + voor.map(function (v, i) { return Math.round(v * deel + achter[i] * (1 - deel)); })
+    .join(", ") + ")";
+}
+
+// A fresh window: a block per row, so that a change lays out and paints
+// one row only. The rows are filled as their cells come.
+function bouw(k, r) {
+  const anders = k !== kolommen || r !== rijen;
+  kolommen = k;
+  rijen = r;
+  tekens = new Array(k * r).fill(" ");
+  kleuren = new Array(k * r).fill(7);
+  regels = [];
+  lopen = [];
+  teTonen.clear();
+  const stukken = document.createDocumentFragment();
+  for (let y = 0; y < r; ++y) {
+    const regel = document.createElement("div");
+    regels.push(regel);
+    lopen.push([]);
+    stukken.appendChild(regel);
+    teTonen.add(y);
+  }
+  scherm.replaceChildren(stukken);
+  if (anders) pasAan();
+}
+
+// A row as runs of cells of one kind: one colour, one kind of block, the
+// cursor or not; a span each. The kind as one number, compared for every
+// cell: the colours, the block in quarters (1 to 4) and the cursor.
+function soort(i) {
+  return kleuren[i] | (BLOKKEN[tekens[i]] * 4 || 0) << 8 | (i === cursor ? 1 << 11 : 0);
+}
+function lopenVan(y) {
+  const lijst = [], begin = y * kolommen;
+  for (let x = 0; x < kolommen;) {
+    const s = soort(begin + x);
+    let eind = x + 1;
+    while (eind < kolommen && soort(begin + eind) === s) ++eind;
+    lijst.push({n: eind - x, s: s, tekst: tekens.slice(begin + x, begin + eind).join("")});
+    x = eind;
+  }
+  return lijst;
+}
+function gelijk(a, b) { return a.n === b.n && a.s === b.s && a.tekst === b.tekst; }
+
+// Brings a span from the run it showed (was, or null for a new one) to
+// the run it shows, touching only what differs: the browser then styles
+// and lays out little. Blocks are left out of what a screen reader reads.
+function zet(stuk, was, loop) {
+  const s = loop.s;
+  if (!was || was.s !== s) {
+    const kleur = s & 0xFF, blok = (s >> 8 & 7) / 4;
+    stuk.className = "v" + (kleur & 15) + " a" + (kleur >> 4) + (blok ? " blok" : "") + (s & 1 << 11 ? " cursor" : "");
+    if (blok) {
+      stuk.style.setProperty("--blok", blokkleur(kleur, blok));
+      stuk.setAttribute("aria-hidden", "true");
+    } else if (was && was.s >> 8 & 7) {
+      stuk.style.removeProperty("--blok");
+      stuk.removeAttribute("aria-hidden");
+    }
+  }
+  if (!was || was.tekst !== loop.tekst) {
+    if (stuk.firstChild) stuk.firstChild.data = loop.tekst;
+    else stuk.textContent = loop.tekst;
+  }
+  if (!was || was.n !== loop.n) stuk.style.setProperty("--n", loop.n);
+}
+
+// Shows a row afresh. The runs it starts and ends with that are as they
+// were keep their spans untouched; those between are brought up to date
+// in place, and only the difference in their number is added or taken
+// away. A step of the figure so changes the two runs around it.
+function vul(y) {
+  const regel = regels[y], spans = regel.children, oud = lopen[y], nieuw = lopenVan(y);
+  let voor = 0, na = 0;
+  while (voor < oud.length && voor < nieuw.length && gelijk(oud[voor], nieuw[voor])) ++voor;
+  while (na < oud.length - voor && na < nieuw.length - voor &&
+         gelijk(oud[oud.length - 1 - na], nieuw[nieuw.length - 1 - na])) ++na;
+  const oudEind = oud.length - na, nieuwEind = nieuw.length - na;
+  for (let i = voor; i < nieuwEind; ++i) {
+    if (i < oudEind) {
+      zet(spans[i], oud[i], nieuw[i]);
+    } else {
+      const stuk = document.createElement("span");
+      regel.insertBefore(stuk, spans[i] || (regel.lastChild && regel.lastChild.nodeType === Node.TEXT_NODE ? regel.lastChild : null));
+      zet(stuk, null, nieuw[i]);
+    }
+  }
+  for (let i = nieuwEind; i < oudEind; ++i) spans[nieuwEind].remove();
+  lopen[y] = nieuw;
+  // Rows end in a line feed, so that the screen reads and copies as lines
+  // of text: added after the row's first cells, where it stays (a line
+  // feed there first and moved along by the cells would count as a shift
+  // of the layout).
+  if (y + 1 < rijen && !oud.length) regel.appendChild(document.createTextNode("\n"));
+}
+
+// Called by the program with the cells that changed: pairs of the cell's
+// index and its character << 8 | its colours. A step that changes a row
+// or two is shown at once, in the program's task, as a page shows a
+// changed line of text; more rows are shown at the next frames.
+const METEEN = 2;
+function toon(cellen, k, r, cx, cy, zichtbaar) {
+  if (k !== kolommen || r !== rijen || !regels.length) bouw(k, r);
+  for (let i = 0; i < cellen.length; i += 2) {
+    const plek = cellen[i], waarde = cellen[i + 1];
+    tekens[plek] = String.fromCharCode(waarde >>> 8);
+    kleuren[plek] = waarde & 0xFF;
+    teTonen.add(Math.floor(plek / k));
+  }
+  const nieuw = zichtbaar && cx < k && cy < r ? cy * k + cx : -1;
+  if (nieuw !== cursor) {
+    if (cursor >= 0) teTonen.add(Math.floor(cursor / k));
+    if (nieuw >= 0) teTonen.add(cy);
+    cursor = nieuw;
+  }
+  if (teTonen.size && !beeld) {
+    if (teTonen.size <= METEEN) toonRegels();
+    else beeld = requestAnimationFrame(toonRegels);
+  }
+}
+
+// Shows the rows that changed. A frame shows RIJEN_PER_BEELD rows at
+// most, and the frames after it the rest: a whole fresh window (the
+// opening screen) built, laid out and painted in one frame would hold a
+// slow phone's main thread too long. Each row is built once, with its
+// cells as they are then.
+const RIJEN_PER_BEELD = 12;
+let beeld = 0;  // the frame asked for, or 0
+function toonRegels(alle) {
+  beeld = 0;
+  let getoond = 0;
+  for (const y of teTonen) {
+    if (alle !== true && getoond++ === RIJEN_PER_BEELD) break;
+    vul(y);
+    teTonen.delete(y);
+  }
+  if (teTonen.size) beeld = requestAnimationFrame(toonRegels);
+  else laadThuis();
+  if (!laden.hidden) laden.hidden = true;
+}
+// At once, where the page must show all there is now.
+function toonAlles() {
+  cancelAnimationFrame(beeld);
+  toonRegels(true);
+}

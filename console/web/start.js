@@ -1,0 +1,65 @@
+// The start: the program's script asked for, the program run (again),
+// and its end told to the page and to a screen reader. Part of the page's
+// script, and the last: it sets the rest going.
+const uitslag = document.getElementById("uitslag");
+let spel = null;  // the running program, null once it has ended
+
+// The program has ended: what it left on the screen (the score and the
+// farewell) is said once to a screen reader.
+function klaar() {
+  spel = null;
+  toonAlles();
+  ingedrukt.clear();
+  uitslag.textContent = scherm.textContent.split("\n").map(function (r) { return r.trim(); })
+    .filter(Boolean).join(". ");
+  hoofd.classList.add("klaar");
+  window.ventjeKlaar = (window.ventjeKlaar || 0) + 1;
+}
+
+// Runs the program afresh, as a terminal runs it again.
+function start() {
+  hoofd.classList.remove("klaar");
+  uitslag.textContent = "";
+  const module = {
+    toon: toon,
+    onRuntimeInitialized: function () { spel = module; },
+    onExit: klaar,
+    print: function (tekst) { console.log(tekst); },
+    printErr: function (tekst) { console.error(tekst); },
+  };
+  maakVentje(module);
+}
+document.getElementById("opnieuw").addEventListener("click", start);
+// The program's script is asked for from here, not named in the head:
+// a script the browser finds as the document arrives is requested in the
+// task that commits the document, and lengthens the longest task of the
+// page's start. The game starts in a task of its own, not in the one
+// that ran the script.
+const programma = document.createElement("script");
+programma.src = "ventje.js";
+programma.onload = function () { setTimeout(start, 0); };
+// Asking for it, the window's font and the layout the first fit reads
+// each take a task of their own after this one, which parses the page;
+// the first frame then has less to do, unless it comes sooner and
+// measures for itself.
+const apart = new MessageChannel(), stappen = [
+  function () { document.body.appendChild(programma); },
+  meetTeken,
+  function () { if (!maten) meet(); },
+];
+apart.port1.onmessage = function () {
+  stappen.shift()();
+  if (stappen.length) apart.port2.postMessage(0);
+};
+apart.port2.postMessage(0);
+
+// Once the first screen is whole, and only when the page is served: the
+// manifest and the worker (thuis.js), which add nothing to the start.
+let thuisGeladen = !/^https?:$/.test(location.protocol);
+function laadThuis() {
+  if (thuisGeladen) return;
+  thuisGeladen = true;
+  const thuis = document.createElement("script");
+  thuis.src = "thuis.js";
+  document.body.appendChild(thuis);
+}
