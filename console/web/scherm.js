@@ -49,19 +49,35 @@ function bouw(k, r) {
 
 // A row as runs of cells of one kind: one colour, one kind of block, the
 // cursor or not; a span each. The kind as one number, compared for every
-// cell: the colours, the block in quarters (1 to 4) and the cursor.
+// cell: the colours, the block in quarters (1 to 4) and the cursor. A
+// blank shows no foreground: it joins the run beside it whatever its own,
+// so that a figure walking over blanks changes a run's text and not where
+// the runs begin and end (which would have the browser style them anew).
+const CURSOR = 1 << 11;
 function soort(i) {
-  return kleuren[i] | (BLOKKEN[tekens[i]] * 4 || 0) << 8 | (i === cursor ? 1 << 11 : 0);
+  return kleuren[i] | (BLOKKEN[tekens[i]] * 4 || 0) << 8 | (i === cursor ? CURSOR : 0);
 }
+function leeg(i, s) { return tekens[i] === " " && !(s & CURSOR); }
 function lopenVan(y) {
-  const lijst = [], begin = y * kolommen;
-  for (let x = 0; x < kolommen;) {
-    const s = soort(begin + x);
-    let eind = x + 1;
-    while (eind < kolommen && soort(begin + eind) === s) ++eind;
-    lijst.push({n: eind - x, s: s, tekst: tekens.slice(begin + x, begin + eind).join("")});
-    x = eind;
+  const lijst = [], begin = y * kolommen, eind = begin + kolommen;
+  let vanaf = begin, s = soort(begin), vrij = leeg(begin, s), tekst = tekens[begin];
+  for (let i = begin + 1; i < eind; ++i) {
+    const t = soort(i), blanco = leeg(i, t);
+    if (!((t ^ s) & ~15) && (blanco || vrij || !((t ^ s) & 15))) {
+      if (vrij && !blanco) {
+        s = t;
+        vrij = false;
+      }
+      tekst += tekens[i];
+      continue;
+    }
+    lijst.push({n: i - vanaf, s: s, tekst: tekst});
+    vanaf = i;
+    s = t;
+    vrij = blanco;
+    tekst = tekens[i];
   }
+  lijst.push({n: eind - vanaf, s: s, tekst: tekst});
   return lijst;
 }
 function gelijk(a, b) { return a.n === b.n && a.s === b.s && a.tekst === b.tekst; }
@@ -73,7 +89,7 @@ function zet(stuk, was, loop) {
   const s = loop.s;
   if (!was || was.s !== s) {
     const kleur = s & 0xFF, blok = (s >> 8 & 7) / 4;
-    stuk.className = "v" + (kleur & 15) + " a" + (kleur >> 4) + (blok ? " blok" : "") + (s & 1 << 11 ? " cursor" : "");
+    stuk.className = "v" + (kleur & 15) + " a" + (kleur >> 4) + (blok ? " blok" : "") + (s & CURSOR ? " cursor" : "");
     if (blok) {
       stuk.style.setProperty("--blok", blokkleur(kleur, blok));
       stuk.setAttribute("aria-hidden", "true");
