@@ -4,8 +4,8 @@
 // terminal's bytes are decoded into key events. The game has a screen of its
 // own, the terminal's alternate screen, in raw mode, and the window the
 // game's title where the terminal can give the player's back: all are
-// switched on once and undone on every way out, and taken back whenever the game runs
-// on after a stop. What the last screen said is left behind on the
+// switched on once and undone on every way out, and taken back whenever
+// the game runs on after a stop. What the last screen said is left behind on the
 // player's own screen as plain lines, as a console window keeps its last
 // screen. The glyphs go out in the terminal's character set, which the
 // locale names.
