@@ -58,7 +58,9 @@ def lighthouse_keer(profiel, map_=PAGINA, remmen=False):
     """One Lighthouse run, mobile, of the page in map_ served gzipped, in the
     same Chromium with the same flags as the tests: its report. Lighthouse
     simulates the slow phone from a run at full speed, unless remmen: then
-    the CPU really runs four times slower (and the network at its pace)."""
+    the CPU really runs four times slower (and the network at its pace),
+    and the report carries the run's own tasks (eigen_taken) as
+    "ventjeEigen"."""
     uit = os.path.join(profiel, "verslag.json")
     vlaggen = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -66,10 +68,50 @@ def lighthouse_keer(profiel, map_=PAGINA, remmen=False):
     with browsers.Server(map_, met_gzip=True) as server:
         subprocess.run([LIGHTHOUSE, server.adres, "--quiet", "--output=json", "--output-path=" + uit,
                         "--chrome-flags=" + " ".join(vlaggen)] +
-                       (["--throttling-method=devtools", "--only-categories=performance"] if remmen else []),
+                       (["--throttling-method=devtools", "--only-categories=performance", "--save-assets"]
+                        if remmen else []),
                        env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"), check=True, timeout=600)
-    with open(uit) as f:
-        return json.load(f)
+        with open(uit) as f:
+            verslag = json.load(f)
+        if remmen:
+            with open(os.path.join(profiel, "verslag-0.trace.json")) as f:
+                verslag["ventjeEigen"] = eigen_taken(json.load(f), server.adres)
+    return verslag
+
+
+# What runs the page's script in a task: the trace's events that name its
+# script (the page itself or ventje.js).
+SCRIPT = {"EvaluateScript", "FunctionCall", "v8.compile"}
+
+
+def eigen_taken(spoor, adres):
+    """The tasks of a Lighthouse trace in which the page's own script runs,
+    on any renderer's main thread: each its duration in ms and
+    the first function of the page's that runs in it. Lighthouse names a
+    task by the page's address also where only the browser works in it
+    (committing the document, its first frame): the page of one line of
+    text, which has no script, gets such tasks too."""
+    gebeurtenissen = spoor["traceEvents"] if isinstance(spoor, dict) else spoor
+    hoofd = {(g["pid"], g["tid"]) for g in gebeurtenissen
+             if g.get("name") == "thread_name" and g["args"].get("name") == "CrRendererMain"}
+    per_draad = {}
+    for g in gebeurtenissen:
+        if (g.get("pid"), g.get("tid")) in hoofd and g.get("ph") == "X" and "dur" in g:
+            per_draad.setdefault((g["pid"], g["tid"]), []).append(g)
+    taken = []
+    for lijst in per_draad.values():
+        lijst.sort(key=lambda g: (g["ts"], -g["dur"]))
+        eind, taak = -1, None
+        for g in lijst:
+            if g["ts"] >= eind:
+                eind = g["ts"] + g["dur"]
+                taak = g if g["name"] in ("RunTask", "ThreadControllerImpl::RunTask") else None
+                continue
+            data = (g.get("args") or {}).get("data") or {}
+            if taak and g["name"] in SCRIPT and str(data.get("url", "")).startswith(adres):
+                taken.append({"duration": taak["dur"] / 1000, "wat": data.get("functionName") or g["name"]})
+                taak = None
+    return taken
 
 
 def taken_van(verslagen):
@@ -80,8 +122,12 @@ def taken_van(verslagen):
              for v in verslagen]
     langste = [max((t["duration"] for t in lijst), default=0) for lijst in taken]
     # The browser's own tasks (loading the document, creating its
-    # context) are "Unattributable"; the page's own are its script's.
-    eigen = [max((t["duration"] for t in lijst if t["url"].startswith("http")), default=0) for lijst in taken]
+    # context) Lighthouse calls "Unattributable", or names by the page's
+    # address; the page's own run its script: in the slowed runs, whose
+    # reports have them (eigen_taken); else as Lighthouse names them.
+    eigen = [max((t["duration"] for t in v["ventjeEigen"]), default=0) if "ventjeEigen" in v
+             else max((t["duration"] for t in lijst if t["url"].startswith("http")), default=0)
+             for v, lijst in zip(verslagen, taken)]
     return blokkering, langste, eigen, [len(t) for t in taken]
 
 
@@ -123,8 +169,10 @@ def toon_eigen_langste(geremd):
     """The page's own longest task with the CPU really slowed: the median
     of the runs' longest."""
     eigen = taken_van(geremd)[2]
-    print(f"  judged: the page's own longest task, CPU really four times slower: {mediaan(eigen):.0f} ms "
-          f"(runs: {reeks(eigen)}); target <= 50 ms: {oordeel(mediaan(eigen) <= 50)}")
+    wat = [max(v["ventjeEigen"], key=lambda t: t["duration"], default={"wat": "-"})["wat"] for v in geremd]
+    print(f"  judged: the page's own longest task (one that runs its script), CPU really four times slower: "
+          f"{mediaan(eigen):.0f} ms (runs: {reeks(eigen)}; running: {', '.join(wat)}); "
+          f"target <= 50 ms: {oordeel(mediaan(eigen) <= 50)}")
 
 
 def lighthouse(keren=3):

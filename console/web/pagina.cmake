@@ -12,8 +12,10 @@ function(ventje_pagina doel map spel)
   set_target_properties(${doel} PROPERTIES OUTPUT_NAME ventje RUNTIME_OUTPUT_DIRECTORY ${bouw})
   # Smallest first: -Oz; the library's and libc's functions never wait, so
   # Asyncify leaves them as they are (nooit_wachtend.txt) and instruments
-  # the program's own code only; no file system, a small malloc.
+  # the program's own code only; no file system, a small malloc. The page
+  # calls main itself (start.js), in a task after the runtime's start.
   target_link_options(${doel} PRIVATE -Oz -sMODULARIZE=1 -sEXPORT_NAME=maakVentje -sFILESYSTEM=0
+                      -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain
                       -sMALLOC=emmalloc -sASYNCIFY_REMOVE=@${PROJECT_SOURCE_DIR}/console/web/nooit_wachtend.txt
                       --pre-js=${PROJECT_SOURCE_DIR}/console/web/laden.js)
   set_property(TARGET ${doel} APPEND PROPERTY LINK_DEPENDS

@@ -15,9 +15,16 @@ function meetTeken() {
   if (!teken) teken = parseFloat(getComputedStyle(meting).textIndent) / 100;
   return teken;
 }
+// The window and the controls taken into the page's layout, and styled:
+// reading a style makes the browser style the page, not lay it out.
+function maakOp() {
+  hoofd.classList.add("opgemaakt");
+  return getComputedStyle(hoofd).display;
+}
 // What the fit needs from the page's layout, read again only when the
 // viewport changes: reading it makes the browser lay out the page.
 function meet() {
+  maakOp();
   const wortel = document.documentElement, zicht = window.visualViewport;
   maten = {breed: wortel.clientWidth, hoog: wortel.clientHeight, teken: meetTeken(),
            bw: bediening.offsetWidth, bh: bediening.offsetHeight};
@@ -42,12 +49,17 @@ function pasAan() {
   scherm.style.setProperty("--rijen", rijen);
   hoofd.classList.add("gemeten");
 }
+// A new viewport: fitted afresh. Before the first fit the start's steps
+// measure (start.js): the page's first layout, which takes long, is then
+// done by the browser itself or in a step of its own, never in a resize
+// that comes with the first frame.
 function opnieuw() {
+  if (!maten) return;
   meet();
   pasAan();
 }
 window.addEventListener("resize", opnieuw);
 if (window.visualViewport) window.visualViewport.addEventListener("resize", opnieuw);
-// The first fit just before the first paint, in a frame of its own: in
-// the task that parses the page, the layout it reads would lengthen it.
-requestAnimationFrame(function () { if (!hoofd.classList.contains("gemeten")) pasAan(); });
+// The first fit just before the first paint where the steps have measured
+// by then; otherwise the last step fits as it measures.
+requestAnimationFrame(function () { if (maten && !hoofd.classList.contains("gemeten")) pasAan(); });

@@ -7,7 +7,9 @@ const laden = document.getElementById("laden");
 // The window of the game, until the program says otherwise: its box is
 // there from the first paint, so that nothing moves when the game draws.
 let kolommen = @KOLOMMEN@, rijen = @RIJEN@;
-let tekens = [], kleuren = [];  // per cell: its character and its colours
+// Per cell: its character << 8 | its colours, as the program sends it.
+const LEGE_CEL = 0x20 << 8 | 7;
+let cellen = new Uint32Array(0);
 let regels = [];                // per row: its block on the page
 let lopen = [];                 // per row: its runs as its spans show them
 const teTonen = new Set();      // the rows whose cells changed since they were shown
@@ -17,7 +19,7 @@ let cursor = -1;                // the cell the cursor stands on, or -1
 // (░ ▒ ▓) and the full block (█) show over the background.
 const PALET = @PALET@
   .map(function (hex) { return [0, 2, 4].map(function (i) { return parseInt(hex.substr(i, 2), 16); }); });
-const BLOKKEN = {"░": 0.25, "▒": 0.5, "▓": 0.75, "█": 1};
+const BLOKKEN = {0x2591: 0.25, 0x2592: 0.5, 0x2593: 0.75, 0x2588: 1};
 function blokkleur(kleur, deel) {
   const voor = PALET[kleur & 15], achter = PALET[(kleur >> 4) & 15];
   return "rgb(" + voor.map(function (v, i) { return Math.round(v * deel + achter[i] * (1 - deel)); })
@@ -30,8 +32,7 @@ function bouw(k, r) {
   const anders = k !== kolommen || r !== rijen;
   kolommen = k;
   rijen = r;
-  tekens = new Array(k * r).fill(" ");
-  kleuren = new Array(k * r).fill(7);
+  cellen = new Uint32Array(k * r).fill(LEGE_CEL);
   regels = [];
   lopen = [];
   teTonen.clear();
@@ -55,27 +56,28 @@ function bouw(k, r) {
 // the runs begin and end (which would have the browser style them anew).
 const CURSOR = 1 << 11;
 function soort(i) {
-  return kleuren[i] | (BLOKKEN[tekens[i]] * 4 || 0) << 8 | (i === cursor ? CURSOR : 0);
+  const cel = cellen[i];
+  return cel & 0xFF | (BLOKKEN[cel >>> 8] * 4 || 0) << 8 | (i === cursor ? CURSOR : 0);
 }
-function leeg(i, s) { return tekens[i] === " " && !(s & CURSOR); }
+function leeg(i, s) { return cellen[i] >>> 8 === 0x20 && !(s & CURSOR); }
 function lopenVan(y) {
   const lijst = [], begin = y * kolommen, eind = begin + kolommen;
-  let vanaf = begin, s = soort(begin), vrij = leeg(begin, s), tekst = tekens[begin];
+  let vanaf = begin, s = soort(begin), vrij = leeg(begin, s), tekst = String.fromCharCode(cellen[begin] >>> 8);
   for (let i = begin + 1; i < eind; ++i) {
-    const t = soort(i), blanco = leeg(i, t);
+    const t = soort(i), blanco = leeg(i, t), teken = String.fromCharCode(cellen[i] >>> 8);
     if (!((t ^ s) & ~15) && (blanco || vrij || !((t ^ s) & 15))) {
       if (vrij && !blanco) {
         s = t;
         vrij = false;
       }
-      tekst += tekens[i];
+      tekst += teken;
       continue;
     }
     lijst.push({n: i - vanaf, s: s, tekst: tekst});
     vanaf = i;
     s = t;
     vrij = blanco;
-    tekst = tekens[i];
+    tekst = teken;
   }
   lijst.push({n: eind - vanaf, s: s, tekst: tekst});
   return lijst;
@@ -139,19 +141,22 @@ function vul(y) {
 // or two is shown at once, in the program's task, as a page shows a
 // changed line of text; more rows are shown at the next frames.
 const METEEN = 2;
-function toon(cellen, k, r, cx, cy, zichtbaar) {
+function toon(nieuw, k, r, cx, cy, zichtbaar) {
   if (k !== kolommen || r !== rijen || !regels.length) bouw(k, r);
-  for (let i = 0; i < cellen.length; i += 2) {
-    const plek = cellen[i], waarde = cellen[i + 1];
-    tekens[plek] = String.fromCharCode(waarde >>> 8);
-    kleuren[plek] = waarde & 0xFF;
-    teTonen.add(Math.floor(plek / k));
+  // The cells come row by row: a row is noted once.
+  for (let i = 0, rij = -1; i < nieuw.length; i += 2) {
+    const plek = nieuw[i];
+    cellen[plek] = nieuw[i + 1];
+    if (plek < rij * k || plek >= (rij + 1) * k) {
+      rij = Math.floor(plek / k);
+      teTonen.add(rij);
+    }
   }
-  const nieuw = zichtbaar && cx < k && cy < r ? cy * k + cx : -1;
-  if (nieuw !== cursor) {
+  const plek = zichtbaar && cx < k && cy < r ? cy * k + cx : -1;
+  if (plek !== cursor) {
     if (cursor >= 0) teTonen.add(Math.floor(cursor / k));
-    if (nieuw >= 0) teTonen.add(cy);
-    cursor = nieuw;
+    if (plek >= 0) teTonen.add(cy);
+    cursor = plek;
   }
   if (teTonen.size && !beeld) {
     if (teTonen.size <= METEEN) toonRegels();
@@ -164,7 +169,7 @@ function toon(cellen, k, r, cx, cy, zichtbaar) {
 // opening screen) built, laid out and painted in one frame would hold a
 // slow phone's main thread too long. Each row is built once, with its
 // cells as they are then.
-const RIJEN_PER_BEELD = 12;
+const RIJEN_PER_BEELD = 6;
 let beeld = 0;  // the frame asked for, or 0
 function toonRegels(alle) {
   beeld = 0;

@@ -22,7 +22,12 @@ function start() {
   uitslag.textContent = "";
   const module = {
     toon: toon,
-    onRuntimeInitialized: function () { spel = module; },
+    // main in a task of its own: in the task that started the runtime
+    // (its constructors) the two would make one long task.
+    onRuntimeInitialized: function () {
+      spel = module;
+      setTimeout(function () { module.callMain([]); }, 0);
+    },
     onExit: klaar,
     print: function (tekst) { console.log(tekst); },
     printErr: function (tekst) { console.error(tekst); },
@@ -38,14 +43,19 @@ document.getElementById("opnieuw").addEventListener("click", start);
 const programma = document.createElement("script");
 programma.src = "ventje.js";
 programma.onload = function () { setTimeout(start, 0); };
-// Asking for it, the window's font and the layout the first fit reads
-// each take a task of their own after this one, which parses the page;
-// the first frame then has less to do, unless it comes sooner and
-// measures for itself.
+// Asking for it, the window's font, the style of the window and the
+// controls, and the layout the first fit reads each take a task of their
+// own after this one, which parses the page. Frames that come sooner
+// have only what the steps before them took in to style and lay out.
 const apart = new MessageChannel(), stappen = [
   function () { document.body.appendChild(programma); },
   meetTeken,
-  function () { if (!maten) meet(); },
+  maakOp,
+  function () {
+    if (maten) return;
+    meet();
+    if (!hoofd.classList.contains("gemeten")) pasAan();
+  },
 ];
 apart.port1.onmessage = function () {
   stappen.shift()();
