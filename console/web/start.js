@@ -65,11 +65,15 @@ apart.port2.postMessage(0);
 
 // Once the first screen is whole, and only when the page is served: the
 // manifest and the worker (thuis.js), which add nothing to the start.
+// Asked for in a task of its own: a request takes a while, and the frame
+// that shows the screen's last rows has enough to do.
 let thuisGeladen = !/^https?:$/.test(location.protocol);
 function laadThuis() {
   if (thuisGeladen) return;
   thuisGeladen = true;
-  const thuis = document.createElement("script");
-  thuis.src = "thuis.js";
-  document.body.appendChild(thuis);
+  setTimeout(function () {
+    const thuis = document.createElement("script");
+    thuis.src = "thuis.js";
+    document.body.appendChild(thuis);
+  }, 0);
 }
