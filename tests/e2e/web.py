@@ -356,6 +356,27 @@ def test_van_schijf():
         assert not b.fouten(), b.fouten()
 
 
+def test_zonder_script():
+    """With scripts off the page says it needs JavaScript, where the
+    window would be: its notice is shown, not hidden with the window."""
+    with Server(PAGINA) as server, Chromium() as b:
+        b.cdp("Emulation.setScriptExecutionDisabled", value=True)
+        b.ga(server.adres)
+        b.cdp("DOM.enable")
+        b.cdp("CSS.enable")
+        wortel = b.cdp("DOM.getDocument")["root"]["nodeId"]
+
+        def stijl(selector):
+            knoop = b.cdp("DOM.querySelector", nodeId=wortel, selector=selector)["nodeId"]
+            assert knoop, selector
+            return {p["name"]: p["value"] for p in b.cdp("CSS.getComputedStyleForNode", nodeId=knoop)["computedStyle"]}
+
+        for selector in ("main", "noscript p"):
+            gezien = {k: stijl(selector)[k] for k in ("display", "visibility")}
+            assert gezien["display"] != "none" and gezien["visibility"] == "visible", (selector, gezien)
+        assert stijl("#laden")["display"] == "none"
+
+
 def test_toetsen():
     # The page's keys as the program gets them: a small program in the
     # real page prints every key code it reads.
