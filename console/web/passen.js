@@ -60,6 +60,3 @@ function opnieuw() {
 }
 window.addEventListener("resize", opnieuw);
 if (window.visualViewport) window.visualViewport.addEventListener("resize", opnieuw);
-// The first fit just before the first paint where the steps have measured
-// by then; otherwise the last step fits as it measures.
-requestAnimationFrame(function () { if (maten && !hoofd.classList.contains("gemeten")) pasAan(); });
