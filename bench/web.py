@@ -31,6 +31,12 @@ def taakduur(b):
     return metingen["TaskDuration"], metingen["ThreadTime"]
 
 
+def per_tik(seconden, duur):
+    """Seconds of main thread over duur seconds of play, as ms a tick (the
+    game ticks ten times a second)."""
+    return seconden * 1000 / (duur * 10)
+
+
 def meet(b, doe):
     """The main thread's busy time while doe() runs, its CPU time, and how
     long it ran."""
@@ -250,12 +256,12 @@ def tikken(rondes=5):
                 b.toets(Keys.ARROW_RIGHT)
                 time.sleep(0.5)
                 taak, cpu, duur = meet(b, lambda: time.sleep(4))
-                tik, tik_cpu = taak * 1000 / (duur * 10), cpu * 1000 / (duur * 10)
+                tik, tik_cpu = per_tik(taak, duur), per_tik(cpu, duur)
                 assert not b.fouten(), b.fouten()
                 b.driver.get(tekst.adres)
                 time.sleep(1)
                 taak, cpu, duur = meet(b, lambda: time.sleep(4))
-                wijziging, wijziging_cpu = taak * 1000 / (duur * 10), cpu * 1000 / (duur * 10)
+                wijziging, wijziging_cpu = per_tik(taak, duur), per_tik(cpu, duur)
                 verhoudingen.append(tik / wijziging)
                 cpu_verhoudingen.append(tik_cpu / wijziging_cpu)
                 print(f"  walking: {tik:.3f} ms per tick ({tik_cpu:.3f} on the CPU); the text-only page: "
@@ -290,7 +296,7 @@ def main():
                 time.sleep(0.5)
                 b.toets(pijl)
         taak, _, duur = meet(b, wandel)
-        print(f"walking and turning: {taak * 1000 / (duur * 10):.3f} ms per tick, the keys' handling included")
+        print(f"walking and turning: {per_tik(taak, duur):.3f} ms per tick, the keys' handling included")
 
         b.toets(Keys.SPACE)
         time.sleep(0.5)

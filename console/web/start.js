@@ -51,11 +51,7 @@ const apart = new MessageChannel(), stappen = [
   function () { document.body.appendChild(programma); },
   meetTeken,
   maakOp,
-  function () {
-    if (maten) return;
-    meet();
-    if (!hoofd.classList.contains("gemeten")) pasAan();
-  },
+  function () { if (!maten) pasAan(); },
 ];
 apart.port1.onmessage = function () {
   stappen.shift()();
