@@ -195,14 +195,12 @@ class Xterm(Afsluitbaar):
     def __init__(self, titel):
         vereist("xterm", "Xvfb", "xdotool")
         self.scherm = Xscherm(1280, 1024)
-        self.xdotool = self.scherm.xdotool
         # TERM is xterm's own.
         self.xterm = subprocess.Popen(
             ["xterm", "-T", titel, "-geometry", "100x40", "-e", "bash", "--norc", "--noprofile"],
-            env=dict(os.environ, DISPLAY=self.scherm.display, LANG="C.UTF-8", PS1="$ "),
+            env=dict(os.environ, DISPLAY=self.scherm.display, LANG="C.UTF-8", PS1="$ ", HISTFILE=""),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wacht_op(lambda: self.xdotool("search", "--pid", str(self.xterm.pid)).split(), "het venster")
-        self.venster = self.xdotool("search", "--pid", str(self.xterm.pid)).split()[0]
+        self.venster = self.scherm.venster("--pid", str(self.xterm.pid))
         self.wacht_op(lambda: self.titel() == titel, "de eigen titel")
 
     def sluit(self):
@@ -211,15 +209,13 @@ class Xterm(Afsluitbaar):
         self.scherm.sluit()
 
     def titel(self):
-        return self.xdotool("getwindowname", self.venster).strip()
+        return self.scherm.xdotool("getwindowname", self.venster).strip()
 
     def typ(self, *toetsen):
-        self.xdotool("windowfocus", "--sync", self.venster)
-        self.xdotool("key", "--delay", "30", *toetsen)
+        self.scherm.typ(self.venster, *toetsen)
 
     def typ_letterlijk(self, tekst):
-        self.xdotool("windowfocus", "--sync", self.venster)
-        self.xdotool("type", "--delay", "30", tekst)
+        self.scherm.typ(self.venster, tekst, letterlijk=True)
 
     def wacht_op(self, voorwaarde, wat, seconden=30):
         wacht_op(voorwaarde, seconden, wat, self.titel)

@@ -202,8 +202,7 @@ class Wineconsole:
             env=wine_omgeving(DISPLAY=scherm.display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wacht_op(lambda: self.nu().kop == "tijdens", "de console", seconden=120)
         # Named after the watcher, or already after the game.
-        self.wacht_op(lambda: self.scherm.xdotool("search", "--name", "kijker|Ventje").split(), "het venster")
-        self.venster = self.scherm.xdotool("search", "--name", "kijker|Ventje").split()[0]
+        self.venster = self.scherm.venster("--name", "kijker|Ventje")
 
     def blokken(self):
         try:
@@ -231,8 +230,7 @@ class Wineconsole:
         self.scherm.xdotool("windowsize", self.venster, str(breed), str(hoog))
 
     def typ(self, toets):
-        self.scherm.xdotool("windowfocus", "--sync", self.venster)
-        self.scherm.xdotool("key", toets)
+        self.scherm.typ(self.venster, toets)
 
     def einde(self):
         """The watcher's last look: before and after the game."""

@@ -5,7 +5,7 @@ for as long as the case runs."""
 import os
 import subprocess
 
-from geval import Afsluitbaar
+from geval import Afsluitbaar, wacht_op
 
 
 class Xscherm(Afsluitbaar):
@@ -23,9 +23,28 @@ class Xscherm(Afsluitbaar):
         self.xvfb.terminate()
         self.xvfb.wait()
 
-    def xdotool(self, *args):
+    def _xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
-                              capture_output=True, text=True).stdout
+                              capture_output=True, text=True)
+
+    def xdotool(self, *args):
+        return self._xdotool(*args).stdout
+
+    def venster(self, *zoek, wat="het venster"):
+        """The first window xdotool's search finds by zoek, once it is
+        shown: a program names its window before it maps it, and keys sent
+        to a window not yet mapped are lost."""
+        gevonden = lambda: self.xdotool("search", "--onlyvisible", *zoek).split()
+        wacht_op(gevonden, 30, wat, lambda: "")
+        return gevonden()[0]
+
+    def typ(self, venster, *toetsen, letterlijk=False):
+        """Keys typed into venster, as xdotool's key names or, letterlijk,
+        as text. The focus is asked until the server grants it, so that no
+        key goes to another window."""
+        wacht_op(lambda: self._xdotool("windowfocus", "--sync", venster).returncode == 0, 30,
+                 "de focus op het venster", lambda: "")
+        self.xdotool("type" if letterlijk else "key", "--delay", "30", *toetsen)
 
     def afdruk(self, venster, pad):
         subprocess.run(["import", "-display", self.display, "-window", venster, pad], check=True)
