@@ -2,7 +2,7 @@
 judgement of it on a phone (served gzipped, as any host does) with the
 main thread's blocking time and long tasks there, the time from
 navigation to the opening screen, the main thread's time per tick while the
-figure walks, in turn with a text-only page, and how busy the main
+figure walks, beside a text-only page at the same time, and how busy the main
 thread is while it stands still.
 Usage: /usr/bin/python3 bench/web.py build-web [RUNS]   (RUNS Lighthouse runs
 of each page, 3 unless told; after cmake --workflow --preset web
@@ -240,37 +240,41 @@ TEKST_PAGINA = ("<!DOCTYPE html><link rel=icon href='data:,'><pre id=s>x</pre><s
                 " document.getElementById('s').textContent = 'x' + (n++ % 10); }, 100);</script>")
 
 
-def tikken(rondes=5):
+def tikken(rondes=7):
     """A tick while the figure walks against a change of the text-only
-    page, in turn, a few seconds each: the main thread's time per tick and
-    per change, and their ratio, round by round and the median."""
+    page, the two open at once, each in a browser of its own (both shown,
+    so both run), measured over the same seconds round by round: what else
+    the machine does in a round weighs on both. The main thread's time per
+    tick and per change, their ratio, and its median."""
     verhoudingen, cpu_verhoudingen = [], []
     with tempfile.TemporaryDirectory() as map_:
         with open(os.path.join(map_, "index.html"), "w") as f:
             f.write(TEKST_PAGINA)
-        with browsers.Server(PAGINA) as pagina, browsers.Server(map_) as tekst, browsers.Chromium() as b:
-            b.driver.execute_cdp_cmd("Performance.enable", {})
+        with browsers.Server(PAGINA) as pagina, browsers.Server(map_) as tekst, \
+                browsers.Chromium() as b, browsers.Chromium() as t:
+            for x in (b, t):
+                x.driver.execute_cdp_cmd("Performance.enable", {})
+            b.driver.get(pagina.adres)
+            browsers.opening(b)
+            b.toets(Keys.ARROW_RIGHT)
+            t.driver.get(tekst.adres)
+            time.sleep(1)
             for _ in range(rondes):
-                b.driver.get(pagina.adres)
-                browsers.opening(b)
-                b.toets(Keys.ARROW_RIGHT)
-                time.sleep(0.5)
-                taak, cpu, duur = meet(b, lambda: time.sleep(4))
-                tik, tik_cpu = per_tik(taak, duur), per_tik(cpu, duur)
-                assert not b.fouten(), b.fouten()
-                b.driver.get(tekst.adres)
-                time.sleep(1)
-                taak, cpu, duur = meet(b, lambda: time.sleep(4))
-                wijziging, wijziging_cpu = per_tik(taak, duur), per_tik(cpu, duur)
+                begin, voor = time.monotonic(), (taakduur(b), taakduur(t))
+                time.sleep(4)
+                na, duur = (taakduur(b), taakduur(t)), time.monotonic() - begin
+                (tik, wijziging), (tik_cpu, wijziging_cpu) = (
+                    [per_tik(na[i][j] - voor[i][j], duur) for i in (0, 1)] for j in (0, 1))
                 verhoudingen.append(tik / wijziging)
                 cpu_verhoudingen.append(tik_cpu / wijziging_cpu)
                 print(f"  walking: {tik:.3f} ms per tick ({tik_cpu:.3f} on the CPU); the text-only page: "
                       f"{wijziging:.3f} ms per change ({wijziging_cpu:.3f}): {verhoudingen[-1]:.2f} times "
                       f"({cpu_verhoudingen[-1]:.2f} on the CPU)")
+            assert not b.fouten(), b.fouten()
     verhouding = mediaan(verhoudingen)
     print(f"judged: a tick walking costs {verhouding:.2f} times the text-only page's change, median of {rondes} "
-          f"rounds in turn (runs: {', '.join(f'{v:.2f}' for v in verhoudingen)}; on the CPU alone "
-          f"{mediaan(cpu_verhoudingen):.2f}); target <= 1.3, goal 1.1: {oordeel(verhouding <= 1.3)}")
+          f"rounds of 4 s, the two pages at once (runs: {', '.join(f'{v:.2f}' for v in verhoudingen)}; on the "
+          f"CPU alone {mediaan(cpu_verhoudingen):.2f}); target <= 1.3, goal 1.1: {oordeel(verhouding <= 1.3)}")
 
 
 def main():
@@ -306,7 +310,7 @@ def main():
         assert not b.fouten(), b.fouten()
 
     # Walking: along the first row, bouncing off the walls, with no key in
-    # between, in turn with the text-only page.
+    # between, beside the text-only page.
     tikken()
 
 
