@@ -263,8 +263,8 @@ def tikken(rondes=7):
                 begin, voor = time.monotonic(), (taakduur(b), taakduur(t))
                 time.sleep(4)
                 na, duur = (taakduur(b), taakduur(t)), time.monotonic() - begin
-                (tik, wijziging), (tik_cpu, wijziging_cpu) = (
-                    [per_tik(na[i][j] - voor[i][j], duur) for i in (0, 1)] for j in (0, 1))
+                (tik, tik_cpu), (wijziging, wijziging_cpu) = (
+                    [per_tik(n - v, duur) for v, n in zip(*paar)] for paar in zip(voor, na))
                 verhoudingen.append(tik / wijziging)
                 cpu_verhoudingen.append(tik_cpu / wijziging_cpu)
                 print(f"  walking: {tik:.3f} ms per tick ({tik_cpu:.3f} on the CPU); the text-only page: "

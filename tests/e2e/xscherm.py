@@ -30,12 +30,13 @@ class Xscherm(Afsluitbaar):
     def xdotool(self, *args):
         return self._xdotool(*args).stdout
 
-    def venster(self, *zoek, wat="het venster"):
+    def venster(self, *zoek):
         """The first window xdotool's search finds by zoek, once it is
         shown: a program names its window before it maps it, and keys sent
         to a window not yet mapped are lost."""
-        gevonden = lambda: self.xdotool("search", "--onlyvisible", *zoek).split()
-        wacht_op(gevonden, 30, wat, lambda: "")
+        def gevonden():
+            return self.xdotool("search", "--onlyvisible", *zoek).split()
+        wacht_op(gevonden, 30, "het venster", lambda: "")
         return gevonden()[0]
 
     def typ(self, venster, *toetsen, letterlijk=False):
