@@ -17,6 +17,8 @@
 #include <iterator>
 #include <string>
 
+#include "spel.h"
+
 namespace {
 
 // The processor time a running process has had so far, in ms, from the
@@ -106,8 +108,9 @@ void MeetEchtSpel() {
     std::printf("  bytes until the figure first stands: %zu\n", bytes_tot_figuur);
     std::printf("  processor time: %.1f ms over %.1f s of running: %.2f ms per second, %.3f%% of one core\n",
                 cpu * 1000, looptijd, cpu * 1000 / looptijd, cpu * 100 / looptijd);
-    std::printf("  bytes sent during %.1f s of play: %zu (%.1f per 100 ms tick)\n", speel_eind - speel_begin,
-                bytes_tijdens_spel, static_cast<double>(bytes_tijdens_spel) / ((speel_eind - speel_begin) * 10));
+    const double tikken = (speel_eind - speel_begin) * 1000 / TIK_MS;
+    std::printf("  bytes sent during %.1f s of play: %zu (%.1f per %d ms tick)\n", speel_eind - speel_begin,
+                bytes_tijdens_spel, static_cast<double>(bytes_tijdens_spel) / tikken, TIK_MS);
     std::printf("  exit status: %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 

@@ -5,6 +5,9 @@
 
 #include "ventje.h"
 
+static_assert(NODIG_KOLOMMEN == VENTJE_KOLOMMEN && NODIG_RIJEN == VENTJE_RIJEN,
+              "game/spel.json's kolommen and rijen must be the window the frames need");
+
 std::vector<Punt> strooi_bonussen(Veld& speelveld, Punt start, std::uint64_t zaad) {
     std::vector<Punt> vrij;
     for (int y = 1; y < speelveld.onder - speelveld.boven; ++y)
@@ -56,17 +59,18 @@ int speel(std::uint64_t zaad) {
     ventje.knipper();
     while (neem_toetsen(ventje)) {
         ventje.stap();
-        wacht_ms(100);
+        wacht_ms(TIK_MS);
     }
 
     wis();
     set_kleur(WIT, ZWART);
-    ga_naar(14, 20);
+    ga_naar(SCORE_PLEK);
     ventje.schrijf_score();
     set_kleur(WIT, ZWART);
-    ga_naar(14, 23);
-    std::cout << "bedankt voor het meespelen" << std::endl << std::endl << std::endl;
-    wacht_ms(2000);
+    ga_naar(GROET_PLEK);
+    std::cout << GROET;
+    for (int i = 0; i < GROET_REGELEINDEN; ++i) std::cout << std::endl;
+    wacht_ms(AFSCHEID_MS);
     toon_cursor();
     return 0;
 }

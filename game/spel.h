@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,25 @@
 // and below it the play field.
 constexpr Veld LEGENDE(5, 3, 65, 8);
 constexpr Veld SPEELVELD(10, 12, 60, 30);
+
+// The window the game needs: from the top left to the frames' far sides.
+// game/spel.json says the same for the hosts that size a window before the
+// game draws (the page); the build checks that the two agree.
+constexpr int NODIG_KOLOMMEN = std::max(LEGENDE.rechts, SPEELVELD.rechts) + 1;
+constexpr int NODIG_RIJEN = std::max(LEGENDE.onder, SPEELVELD.onder) + 1;
+
+// The game's tempo, in milliseconds of the toolkit's clock: one pass of the
+// play loop, and how long the closing screen stands.
+const int TIK_MS = 100;
+const int AFSCHEID_MS = 2000;
+
+// The closing screen: the score line, the farewell below it, and the line
+// ends after the farewell, which leave the cursor at the start of a row of
+// its own.
+constexpr Punt SCORE_PLEK(14, 20);
+constexpr Punt GROET_PLEK(14, 23);
+inline constexpr char GROET[] = "bedankt voor het meespelen";
+const int GROET_REGELEINDEN = 3;
 
 const int AANTAL_BONUSSEN = 20;
 const KLEUR BONUSKLEUR = LICHTGROEN;

@@ -15,11 +15,11 @@ Ventje::Ventje(Veld veld, KLEUR kleur, Punt start)
       aantal_bonussen(0) {}
 
 void Ventje::knipper() {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < KNIPPERS; ++i) {
         veld.plaats_iets(positie, SCHILD, kleur);
-        wacht_ms(100);
+        wacht_ms(KNIPPER_MS);
         veld.plaats_iets(positie, SCHILDPAD, kleur);
-        wacht_ms(100);
+        wacht_ms(KNIPPER_MS);
     }
 }
 
@@ -53,5 +53,5 @@ void Ventje::sta_stil() { richting = Punt(0, 0); }
 
 void Ventje::schrijf_score() {
     set_kleur(kleur, ZWART);
-    std::cout << "aantal gesprokkelde bonussen bedraagt " << aantal_bonussen;
+    std::cout << SCORE_TEKST << aantal_bonussen;
 }
