@@ -1,25 +1,20 @@
 // The console on a POSIX terminal. There is no console to ask, so this file
 // is the console: the screen buffer lives in memory and answers every
 // read-back, a renderer shows it on the terminal with VT sequences, and the
-// terminal's bytes are decoded into key events. The game has a screen of its
-// own, the terminal's alternate screen, in raw mode, and the window the
-// game's title where the terminal can give the player's back: all are
-// switched on once and undone on every way out, and taken back whenever
-// the game runs on after a stop. What the last screen said is left behind on the
-// player's own screen as plain lines, as a console window keeps its last
-// screen. The glyphs go out in the terminal's character set, which the
-// locale names.
+// terminal's bytes are decoded into key events. It refuses to start where
+// no game can be played, takes the terminal (herstel.cpp gives it back on
+// every way out, and takes it again after a stop), and leaves what the last
+// screen said on the player's own screen as plain lines, as a console window
+// keeps its last screen. The glyphs go out in the terminal's character set,
+// which the locale names.
 
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "herstel.h"
 #include "invoerrij.h"
 #include "kanaal.h"
 #include "laag.h"
@@ -36,114 +32,6 @@
 #include "weergave.h"
 
 namespace {
-
-// What the signal handlers need to put the terminal back. Only
-// async-signal-safe calls touch it from a handler.
-struct Herstel {
-    int in = -1;
-    int uit = -1;
-    termios oud{};
-    termios rauw{};
-    volatile sig_atomic_t rauw_aan = 0;
-    int pijp[2] = {-1, -1};  // wakes the poll when a signal has come
-    volatile sig_atomic_t nieuw_formaat = 0;
-    volatile sig_atomic_t opnieuw_tekenen = 0;
-    std::string titel;  // saves the player's title and sets the game's; empty where that cannot be undone
-};
-Herstel herstel;
-
-// Colours and character set back to the terminal's own, the game's drawing
-// wiped in those colours (a terminal without an alternate screen would keep
-// it, the shell's prompt in the middle), the cursor home and visible, the
-// player's own screen back, the mode as it was found, and keys the game did
-// not read thrown away, so they do not spill into the shell.
-// Async-signal-safe.
-void zet_terminal_terug() {
-    if (!herstel.rauw_aan) return;
-    static const char terug[] = "\x1b[m\x1b(B\x1b[H\x1b[2J\x1b[?25h\x1b[?1049l";
-    schrijf_alles(herstel.uit, terug, sizeof terug - 1);
-    if (!herstel.titel.empty()) schrijf_alles(herstel.uit, TITEL_TERUG, sizeof TITEL_TERUG - 1);
-    tcsetattr(herstel.in, TCSAFLUSH, &herstel.oud);
-    herstel.rauw_aan = 0;
-}
-
-// Raw mode and the game's own screen. Async-signal-safe.
-void zet_rauw() {
-    if (tcsetattr(herstel.in, TCSAFLUSH, &herstel.rauw) != 0) return;
-    herstel.rauw_aan = 1;
-    static const char eigen_scherm[] = "\x1b[?1049h";
-    schrijf_alles(herstel.uit, eigen_scherm, sizeof eigen_scherm - 1);
-    schrijf_alles(herstel.uit, herstel.titel.data(), herstel.titel.size());
-}
-
-void wek() {
-    const char byte = 0;
-    const int bewaard = errno;
-    if (write(herstel.pijp[1], &byte, 1) < 0) {
-        // The pipe is full: a wake-up is already waiting.
-    }
-    errno = bewaard;
-}
-
-void zet_handler(int sein, void (*handler)(int)) {
-    struct sigaction actie{};
-    actie.sa_handler = handler;
-    sigemptyset(&actie.sa_mask);
-    actie.sa_flags = SA_RESTART;
-    sigaction(sein, &actie, nullptr);
-}
-
-// A signal found ignored stays ignored: whoever started the game (nohup, a
-// shell without job control) meant it.
-void neem_over(int sein, void (*handler)(int)) {
-    struct sigaction nu{};
-    if (sigaction(sein, nullptr, &nu) == 0 && nu.sa_handler == SIG_IGN) return;
-    zet_handler(sein, handler);
-}
-
-// The game runs on: raw mode and its own screen back, and everything drawn
-// anew, cursor state included. Async-signal-safe.
-void neem_terminal_terug() {
-    if (!herstel.rauw_aan) zet_rauw();
-    herstel.opnieuw_tekenen = 1;
-    wek();
-}
-
-void bij_einde(int sein) {
-    zet_terminal_terug();
-    signal(sein, SIG_DFL);
-    raise(sein);
-}
-
-void bij_stop(int) {
-    const int bewaard = errno;
-    zet_terminal_terug();
-    signal(SIGTSTP, SIG_DFL);
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    raise(SIGTSTP);
-    // Here again after fg, or at once where nothing can stop the game: as
-    // a terminal's own command (a launcher, xterm -e, exec) it has no shell
-    // to go back to, and the kernel drops the stop. Either way it plays on.
-    zet_handler(SIGTSTP, bij_stop);
-    neem_terminal_terug();
-    errno = bewaard;
-}
-
-void bij_verder(int) {
-    const int bewaard = errno;
-    neem_terminal_terug();
-    errno = bewaard;
-}
-
-void bij_formaat(int) {
-    const int bewaard = errno;
-    herstel.nieuw_formaat = 1;
-    wek();
-    errno = bewaard;
-}
 
 void terminalformaat(int fd, int& kolommen, int& rijen) {
     winsize w{};
@@ -168,7 +56,7 @@ public:
     int klok() const;
     void slaap(int ms) { pomp(ms); }
 
-    Schermbuffer scherm{80, 300};
+    Schermbuffer scherm{BUFFER_KOLOMMEN, BUFFER_RIJEN};
 
 private:
     void voor_kijken() override { pomp(0); }
@@ -216,36 +104,10 @@ TerminalConsole::TerminalConsole(int in, int uit) {
         schrijf_alles(STDERR_FILENO, melding, sizeof melding - 1);
         _exit(1);
     }
-    herstel.in = in;
-    herstel.uit = uit;
-    if (houdt_titelstapel(term)) herstel.titel = titel_zetten(VENTJE_TITEL);
-    tcgetattr(in, &herstel.oud);
-    // Raw: no echo, no line buffering, no translation of input or output;
-    // the signal keys (Ctrl+C, Ctrl+Z, Ctrl+\) keep working.
-    herstel.rauw = herstel.oud;
-    herstel.rauw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
-    herstel.rauw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    herstel.rauw.c_cflag |= CS8;
-    herstel.rauw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
-    herstel.rauw.c_cc[VMIN] = 0;
-    herstel.rauw.c_cc[VTIME] = 0;
-
-    if (pipe(herstel.pijp) == 0)
-        for (int fd : herstel.pijp) {
-            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-            fcntl(fd, F_SETFD, FD_CLOEXEC);
-        }
-
     int kolommen, rijen;
     terminalformaat(uit, kolommen, rijen);
     weergave_ = Weergave(kolommen, rijen, tekenset_van_de_locale());
-
-    for (int sein : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-        neem_over(sein, bij_einde);
-    neem_over(SIGTSTP, bij_stop);
-    neem_over(SIGCONT, bij_verder);
-    neem_over(SIGWINCH, bij_formaat);
-    zet_rauw();
+    neem_terminal(in, uit, houdt_titelstapel(term) ? titel_zetten(VENTJE_TITEL) : std::string());
 }
 
 // The program ends: the last screen's text stays on the player's screen,

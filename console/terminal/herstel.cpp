@@ -1,0 +1,137 @@
+#include "herstel.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "kanaal.h"
+#include "titel.h"
+
+Herstel herstel;
+
+namespace {
+
+// Raw: no echo, no line buffering, no translation of input or output; the
+// signal keys (Ctrl+C, Ctrl+Z, Ctrl+\) keep working.
+termios maak_rauw(termios modus) {
+    modus.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+    modus.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    modus.c_cflag |= CS8;
+    modus.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+    modus.c_cc[VMIN] = 0;
+    modus.c_cc[VTIME] = 0;
+    return modus;
+}
+
+// Raw mode, the game's own screen and its title. Async-signal-safe.
+void zet_rauw() {
+    if (tcsetattr(herstel.in, TCSAFLUSH, &herstel.rauw) != 0) return;
+    herstel.rauw_aan = 1;
+    static const char eigen_scherm[] = "\x1b[?1049h";
+    schrijf_alles(herstel.uit, eigen_scherm, sizeof eigen_scherm - 1);
+    schrijf_alles(herstel.uit, herstel.titel.data(), herstel.titel.size());
+}
+
+void wek() {
+    const char byte = 0;
+    const int bewaard = errno;
+    if (write(herstel.pijp[1], &byte, 1) < 0) {
+        // The pipe is full: a wake-up is already waiting.
+    }
+    errno = bewaard;
+}
+
+void zet_handler(int sein, void (*handler)(int)) {
+    struct sigaction actie{};
+    actie.sa_handler = handler;
+    sigemptyset(&actie.sa_mask);
+    actie.sa_flags = SA_RESTART;
+    sigaction(sein, &actie, nullptr);
+}
+
+// A signal found ignored stays ignored: whoever started the game (nohup, a
+// shell without job control) meant it.
+void neem_over(int sein, void (*handler)(int)) {
+    struct sigaction nu{};
+    if (sigaction(sein, nullptr, &nu) == 0 && nu.sa_handler == SIG_IGN) return;
+    zet_handler(sein, handler);
+}
+
+// The game runs on: raw mode and its own screen back, and everything drawn
+// anew, cursor state included. Async-signal-safe.
+void neem_terminal_terug() {
+    if (!herstel.rauw_aan) zet_rauw();
+    herstel.opnieuw_tekenen = 1;
+    wek();
+}
+
+void bij_einde(int sein) {
+    zet_terminal_terug();
+    signal(sein, SIG_DFL);
+    raise(sein);
+}
+
+void bij_stop(int) {
+    const int bewaard = errno;
+    zet_terminal_terug();
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);
+    // Here again after fg, or at once where nothing can stop the game: as
+    // a terminal's own command (a launcher, xterm -e, exec) it has no shell
+    // to go back to, and the kernel drops the stop. Either way it plays on.
+    zet_handler(SIGTSTP, bij_stop);
+    neem_terminal_terug();
+    errno = bewaard;
+}
+
+void bij_verder(int) {
+    const int bewaard = errno;
+    neem_terminal_terug();
+    errno = bewaard;
+}
+
+void bij_formaat(int) {
+    const int bewaard = errno;
+    herstel.nieuw_formaat = 1;
+    wek();
+    errno = bewaard;
+}
+
+}  // namespace
+
+void neem_terminal(int in, int uit, std::string titel) {
+    herstel.in = in;
+    herstel.uit = uit;
+    herstel.titel = std::move(titel);
+    tcgetattr(in, &herstel.oud);
+    herstel.rauw = maak_rauw(herstel.oud);
+
+    if (pipe(herstel.pijp) == 0)
+        for (int fd : herstel.pijp) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+            fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+
+    for (int sein : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        neem_over(sein, bij_einde);
+    neem_over(SIGTSTP, bij_stop);
+    neem_over(SIGCONT, bij_verder);
+    neem_over(SIGWINCH, bij_formaat);
+    zet_rauw();
+}
+
+void zet_terminal_terug() {
+    if (!herstel.rauw_aan) return;
+    // Wiped in the terminal's own colours: a terminal without an alternate
+    // screen would keep the drawing, the shell's prompt in the middle.
+    static const char terug[] = "\x1b[m\x1b(B\x1b[H\x1b[2J\x1b[?25h\x1b[?1049l";
+    schrijf_alles(herstel.uit, terug, sizeof terug - 1);
+    if (!herstel.titel.empty()) schrijf_alles(herstel.uit, TITEL_TERUG, sizeof TITEL_TERUG - 1);
+    tcsetattr(herstel.in, TCSAFLUSH, &herstel.oud);
+    herstel.rauw_aan = 0;
+}
