@@ -8,6 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
+// The screen buffer every console gives the toolkit, as large as a classic
+// console's: 80 columns and 300 rows, far more than a window shows.
+constexpr int BUFFER_KOLOMMEN = 80;
+constexpr int BUFFER_RIJEN = 300;
+
 struct Scherminfo {
     int breedte = 0;             // the whole buffer, not only what is visible
     int hoogte = 0;

@@ -1,6 +1,7 @@
 // The toolkit on a console: the same expectations on the memory console and
 // on the real Windows console.
 
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -57,14 +58,14 @@ TEST_F(Console, GaNaarPuntIsGaNaarXY) {
 
 TEST_F(Console, WisVultDeHeleBufferInHetHuidigeAttribuut) {
     set_kleur(WIT, BLAUW);
-    ga_naar(79, 299);
+    ga_naar(BUFFER_KOLOMMEN - 1, BUFFER_RIJEN - 1);
     std::cout << 'a';
     ga_naar(40, 150);
     std::cout << BLOK3;
     wis();
-    for (int y = 0; y < 300; ++y) {
-        const std::vector<Cel> rij = proef_rij(y, 80);
-        for (int x = 0; x < 80; ++x) ASSERT_EQ(rij[static_cast<std::size_t>(x)], (Cel{' ', 0x1F})) << x << "," << y;
+    for (int y = 0; y < BUFFER_RIJEN; ++y) {
+        const std::vector<Cel> rij = proef_rij(y, BUFFER_KOLOMMEN);
+        for (int x = 0; x < BUFFER_KOLOMMEN; ++x) ASSERT_EQ(rij[static_cast<std::size_t>(x)], (Cel{' ', 0x1F})) << x << "," << y;
     }
     EXPECT_EQ(proef_cursor(), Punt(0, 0));
 }
@@ -79,27 +80,28 @@ TEST_F(Console, UitvoerWordtVerwerktAlsOpEenConsole) {
     std::cout << "xyz\rA\bB\tC";
     EXPECT_EQ(tekst(0, 8, 3), "B       C");  // a tab writes blanks up to the next stop
 
-    ga_naar(78, 4);
+    ga_naar(BUFFER_KOLOMMEN - 2, 4);
     std::cout << "123";  // wraps past the right edge
-    EXPECT_EQ(tekst(78, 79, 4), "12");
+    EXPECT_EQ(tekst(BUFFER_KOLOMMEN - 2, BUFFER_KOLOMMEN - 1, 4), "12");
     EXPECT_EQ(proef_cel(0, 5).teken, '3');
 
-    ga_naar(0, 299);
+    const int ONDERSTE = BUFFER_RIJEN - 1;
+    ga_naar(0, ONDERSTE);
     std::cout << "onderste";
-    ga_naar(0, 298);
+    ga_naar(0, ONDERSTE - 1);
     std::cout << "voorlaatste";
-    ga_naar(0, 299);
+    ga_naar(0, ONDERSTE);
     set_kleur(GEEL, BLAUW);
     std::cout << std::endl;  // a line end on the last row scrolls
-    EXPECT_EQ(tekst(0, 10, 297), "voorlaatste");
-    EXPECT_EQ(tekst(0, 7, 298), "onderste");
+    EXPECT_EQ(tekst(0, 10, ONDERSTE - 2), "voorlaatste");
+    EXPECT_EQ(tekst(0, 7, ONDERSTE - 1), "onderste");
     // The new row takes the current attribute, as on Windows (where a
     // background colour is known to bleed into scrolled-in lines). Wine's
     // console fills it in 0x07 instead.
     if (!proef_is_wine()) {
-        EXPECT_EQ(proef_cel(0, 299), (Cel{' ', 0x1E}));
+        EXPECT_EQ(proef_cel(0, ONDERSTE), (Cel{' ', 0x1E}));
     }
-    EXPECT_EQ(proef_cursor(), Punt(0, 299));
+    EXPECT_EQ(proef_cursor(), Punt(0, ONDERSTE));
 }
 
 TEST_F(Console, CursorVerstoppenEnTonenHoudtDeGrootte) {
@@ -119,8 +121,10 @@ TEST_F(Console, ToetscodeNeemtEenToetsgebeurtenisPerKeer) {
     EXPECT_EQ(get_toetscode(), 0);  // empty
 
     proef_in_rij({MUIS_GEBEURTENIS, false, 0});
+    proef_in_rij({FORMAAT_GEBEURTENIS, false, 0});
+    proef_in_rij({MENU_GEBEURTENIS, false, 0});
     proef_in_rij(toets_neer(TOETS_OP));
-    EXPECT_EQ(get_toetscode(), 38);  // the mouse event goes with it
+    EXPECT_EQ(get_toetscode(), 38);  // the events before it go with it
     EXPECT_EQ(proef_rij_lengte(), 0u);
 
     proef_in_rij({FOCUS_GEBEURTENIS, false, 0});
@@ -159,9 +163,10 @@ TEST_F(Console, WachtMsWachtOpDeKlokEnLaatToetsenStaan) {
     EXPECT_LT(ms_sinds_start() - voor, 50);
 }
 
+// Whole seconds of the calendar since 1970, in 64 bits: past 2038 too.
 TEST(Klok, SecondenSinds1970IsDeKalendertijd) {
-    const std::int64_t voor = static_cast<std::int64_t>(std::time(nullptr));
-    const std::int64_t nu = sec_sinds_1970();
-    EXPECT_GE(nu, voor);
-    EXPECT_LE(nu, voor + 1);
+    static_assert(sizeof(sec_sinds_1970()) == 8, "the calendar time in 64 bits");
+    using namespace std::chrono;
+    const std::int64_t kalender = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(sec_sinds_1970()), static_cast<double>(kalender), 2.0);
 }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "geheugen.h"
+#include "punt.h"
 
-// Every test starts on a fresh memory console of 80 x 300 cells.
+// Every test starts on a fresh memory console, its buffer as large as every
+// console's.
 class OpGeheugen : public ::testing::Test {
 protected:
     void SetUp() override { geheugenconsole() = GeheugenConsole(); }
@@ -18,3 +20,5 @@ protected:
 
 // The bytes of cells x0..x1 (both included) of row y.
 std::string tekst(const Schermbuffer& scherm, int x0, int x1, int y);
+// The bytes of lengte cells from begin on.
+std::string tekst(const Schermbuffer& scherm, Punt begin, std::size_t lengte);

@@ -17,7 +17,7 @@
 
 // A buffer of breedte x hoogte cells, blank in attribute 0x07, the cursor
 // home and visible, the input queue empty.
-void proef_begin(int breedte = 80, int hoogte = 300);
+void proef_begin(int breedte = BUFFER_KOLOMMEN, int hoogte = BUFFER_RIJEN);
 Cel proef_cel(int x, int y);
 std::vector<Cel> proef_rij(int y, int breedte);
 bool proef_is_wine();

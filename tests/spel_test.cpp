@@ -3,6 +3,7 @@
 
 #include "hulp.h"
 #include "spel.h"
+#include "ventje.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
                 console.druk(TOETS_ESCAPE);
                 escape_op = -1;
             }
-            if (console.klok >= 600) per_tik[console.klok] = figuur(scherm);
+            if (console.klok >= KNIPPEREN_MS) per_tik[console.klok] = figuur(scherm);
         };
         const int status = speel(zaad);
         console.voor_wachten = nullptr;  // it points at this frame's locals
@@ -55,8 +56,8 @@ std::vector<Punt> bonussen_van(std::uint64_t zaad) {
 TEST_F(Spel, EscapeTijdensHetKnipperenGeeftNulEnGeenDoorgang) {
     console.druk(TOETS_ESCAPE);
     EXPECT_EQ(speel_met(), 0);
-    EXPECT_EQ(console.klok, 600 + 2000);
-    EXPECT_EQ(tekst(scherm, 14, 52, 20), "aantal gesprokkelde bonussen bedraagt 0");
+    EXPECT_EQ(console.klok, KNIPPEREN_MS + AFSCHEID_MS);
+    EXPECT_EQ(tekst(scherm, SCORE_PLEK, sizeof SCORE_TEKST), SCORE_TEKST + std::string("0"));
 }
 
 TEST_F(Spel, EenDoorgangNeemtAlleWachtendeToetsen) {
@@ -64,8 +65,8 @@ TEST_F(Spel, EenDoorgangNeemtAlleWachtendeToetsen) {
     // direction counts and the figure takes one step that way.
     for (int i = 0; i < 60; ++i) console.druk(TOETS_RECHTS);
     console.druk(TOETS_NEER);
-    speel_met(ZAAD, 600 + 3 * 100);
-    EXPECT_EQ(console.klok, 600 + 3 * 100 + 2000);
+    speel_met(ZAAD, KNIPPEREN_MS + 3 * TIK_MS);
+    EXPECT_EQ(console.klok, KNIPPEREN_MS + 3 * TIK_MS + AFSCHEID_MS);
     const std::vector<Punt> verwacht = {Punt(11, 14), Punt(11, 15), Punt(11, 16)};
     EXPECT_EQ(plaatsen, verwacht);
 }
@@ -77,7 +78,7 @@ TEST_F(Spel, EscapeInDeRijEindigtDezelfdeDoorgang) {
     console.druk(TOETS_LINKS);  // after Escape: never read
     speel_met();
     // No step and no wait: straight to the closing screen.
-    EXPECT_EQ(console.klok, 600 + 2000);
+    EXPECT_EQ(console.klok, KNIPPEREN_MS + AFSCHEID_MS);
     EXPECT_TRUE(plaatsen.empty());
     ASSERT_EQ(console.wachtend(), 1u);
     Invoerrecord record;
@@ -91,20 +92,20 @@ TEST_F(Spel, LoslatenEnAndereToetsenVeranderenNiets) {
     console.laat_los(TOETS_RECHTS);
     console.druk('X');
     console.gebeurtenis(FOCUS_GEBEURTENIS);
-    speel_met(ZAAD, 600 + 2 * 100);
+    speel_met(ZAAD, KNIPPEREN_MS + 2 * TIK_MS);
     const std::vector<Punt> verwacht = {Punt(12, 13), Punt(13, 13)};
     EXPECT_EQ(plaatsen, verwacht);
 }
 
 TEST_F(Spel, LoslatenVanEscapeEindigtHetSpelNiet) {
     console.laat_los(TOETS_ESCAPE);
-    speel_met(ZAAD, 600 + 100);
-    EXPECT_EQ(console.klok, 600 + 100 + 2000);
+    speel_met(ZAAD, KNIPPEREN_MS + TIK_MS);
+    EXPECT_EQ(console.klok, KNIPPEREN_MS + TIK_MS + AFSCHEID_MS);
 }
 
 TEST_F(Spel, ZonderToetsBlijftHetFiguurOpZijnEersteCel) {
-    speel_met(ZAAD, 600 + 5 * 100);
-    EXPECT_EQ(plaatsen, std::vector<Punt>(5, Punt(11, 13)));  // passes at 600 to 1000
+    speel_met(ZAAD, KNIPPEREN_MS + 5 * TIK_MS);
+    EXPECT_EQ(plaatsen, std::vector<Punt>(5, Punt(11, 13)));  // the five passes after the blink
 }
 
 TEST_F(Spel, BonussenOpDeWegTellenMee) {
@@ -118,26 +119,29 @@ TEST_F(Spel, BonussenOpDeWegTellenMee) {
     }
     --zaad;
     console.druk(TOETS_RECHTS);
-    speel_met(zaad, 600 + 60 * 100);
-    EXPECT_EQ(tekst(scherm, 14, 53, 20), "aantal gesprokkelde bonussen bedraagt " + std::to_string(op_rij) + " ");
+    speel_met(zaad, KNIPPEREN_MS + 60 * TIK_MS);
+    EXPECT_EQ(tekst(scherm, SCORE_PLEK, sizeof SCORE_TEKST + 1), SCORE_TEKST + std::to_string(op_rij) + " ");
 }
 
 TEST_F(Spel, SlotschermCelVoorCel) {
     console.druk(TOETS_ESCAPE);
     speel_met();
-    const std::string score = "aantal gesprokkelde bonussen bedraagt 0";
-    const std::string groet = "bedankt voor het meespelen";
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 80; ++x) {
+    const std::string score = SCORE_TEKST + std::string("0");
+    const std::string groet = GROET;
+    // A line of text from begin on, in attribuut: the cell at x, y, or null.
+    auto op = [](const std::string& regel, Punt begin, int x, int y) {
+        const int i = x - begin.x;
+        return y == begin.y && i >= 0 && i < static_cast<int>(regel.size()) ? &regel[static_cast<std::size_t>(i)] : nullptr;
+    };
+    for (int y = 0; y < BUFFER_RIJEN; ++y)
+        for (int x = 0; x < BUFFER_KOLOMMEN; ++x) {
             Cel verwacht{' ', 0x0E};  // cleared in the figure's colour
-            if (y == 20 && x >= 14 && x < 14 + static_cast<int>(score.size()))
-                verwacht = Cel{score[static_cast<std::size_t>(x - 14)], 0x0E};
-            if (y == 23 && x >= 14 && x < 14 + static_cast<int>(groet.size()))
-                verwacht = Cel{groet[static_cast<std::size_t>(x - 14)], 0x0F};
+            if (const char* c = op(score, SCORE_PLEK, x, y)) verwacht = Cel{*c, 0x0E};
+            if (const char* c = op(groet, GROET_PLEK, x, y)) verwacht = Cel{*c, 0x0F};
             ASSERT_EQ(scherm.cel(x, y), verwacht) << x << "," << y;
         }
     EXPECT_EQ(scherm.cursor_x(), 0);
-    EXPECT_EQ(scherm.cursor_y(), 26);
+    EXPECT_EQ(scherm.cursor_y(), GROET_PLEK.y + GROET_REGELEINDEN);
     EXPECT_TRUE(scherm.cursor_zichtbaar());
 }
 

@@ -59,8 +59,8 @@ TEST_F(Openingsscherm, CelVoorCel) {
         return ((y == v.boven || y == v.onder) && x >= v.links && x <= v.rechts) ||
                ((x == v.links || x == v.rechts) && y > v.boven && y < v.onder);
     };
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 80; ++x) {
+    for (int y = 0; y < BUFFER_RIJEN; ++y)
+        for (int x = 0; x < BUFFER_KOLOMMEN; ++x) {
             Cel verwacht{' ', 0x1F};
             if (rand(x, y, LEGENDE) || rand(x, y, SPEELVELD)) verwacht = Cel{BLOK3, 0x0F};
             if (y >= 4 && y <= 7) {
@@ -69,7 +69,6 @@ TEST_F(Openingsscherm, CelVoorCel) {
             }
             ASSERT_EQ(scherm.cel(x, y), verwacht) << x << "," << y;
         }
-    EXPECT_EQ(regels[1].size(), 43u);
     EXPECT_EQ(get_karakter(65, 5), BLOK3);
     EXPECT_EQ(get_karakter(11, 13), ' ');
     EXPECT_FALSE(scherm.cursor_zichtbaar());

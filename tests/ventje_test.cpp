@@ -83,7 +83,7 @@ TEST_F(VentjeTest, KnipperenEindigtOpHetFiguurEnDuurtZeshonderdMs) {
     const int begin = console.klok;
     ventje.knipper();
     EXPECT_EQ(schild, 3);
-    EXPECT_GE(console.klok - begin, 600);
+    EXPECT_GE(console.klok - begin, KNIPPEREN_MS);
     EXPECT_EQ(scherm.cel(11, 13), (Cel{SCHILDPAD, 0x0E}));
 }
 

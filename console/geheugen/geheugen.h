@@ -12,7 +12,7 @@
 
 class GeheugenConsole final : public Invoerrij {
 public:
-    explicit GeheugenConsole(int breedte = 80, int hoogte = 300) : scherm(breedte, hoogte) {}
+    explicit GeheugenConsole(int breedte = BUFFER_KOLOMMEN, int hoogte = BUFFER_RIJEN) : scherm(breedte, hoogte) {}
 
     void wacht_op_invoer(int ms) override;
 

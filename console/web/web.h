@@ -21,7 +21,7 @@ public:
     void neem();
     void zet_in_rij(const Invoerrecord& record);
 
-    Schermbuffer scherm{80, 300};
+    Schermbuffer scherm{BUFFER_KOLOMMEN, BUFFER_RIJEN};
 
 private:
     void voor_kijken() override { teken(); }

@@ -33,7 +33,7 @@ void eis_console() {
 // draws beyond the buffer is lost before any window could show it. A
 // console whose buffer is only its window (a pseudo console, Wine in a
 // terminal) gets the rows below.
-const COORD KLEINSTE_BUFFER{80, 300};
+const COORD KLEINSTE_BUFFER{BUFFER_KOLOMMEN, BUFFER_RIJEN};
 
 class Console {
 public:
