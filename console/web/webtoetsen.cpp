@@ -3,7 +3,13 @@
 #include <cstring>
 #include <iterator>
 
+#include "console.h"
+
 namespace {
+
+// The Windows key on the right has a code of its own, which the toolkit
+// names nowhere else.
+const int RECHTER_WINDOWSTOETS = 92;
 
 struct Naam {
     const char* naam;
@@ -13,22 +19,26 @@ struct Naam {
 // By KeyboardEvent.code: the key's place on the keyboard, whatever the
 // layout and the shift state, as a virtual-key code is.
 const Naam CODES[] = {
-    {"Escape", 27},       {"Enter", 13},        {"NumpadEnter", 13},   {"Space", 32},
-    {"Tab", 9},           {"ShiftLeft", 16},    {"ShiftRight", 16},    {"ControlLeft", 17},
-    {"ControlRight", 17}, {"AltLeft", 18},      {"AltRight", 18},      {"CapsLock", 20},
-    {"NumLock", 144},     {"Backspace", 8},     {"Delete", 46},        {"Insert", 45},
-    {"ArrowLeft", 37},    {"ArrowUp", 38},      {"ArrowRight", 39},    {"ArrowDown", 40},
-    {"PageUp", 33},       {"PageDown", 34},     {"End", 35},           {"Home", 36},
-    {"MetaLeft", 91},     {"OSLeft", 91},       {"MetaRight", 92},     {"OSRight", 92},
-    {"ContextMenu", 93},  {"NumpadMultiply", 106}, {"NumpadAdd", 107}, {"NumpadSubtract", 109},
-    {"NumpadDecimal", 110}, {"NumpadDivide", 111},
+    {"Escape", TOETS_ESCAPE},           {"Enter", TOETS_ENTER},           {"NumpadEnter", TOETS_ENTER},
+    {"Space", TOETS_SPATIE},            {"Tab", TOETS_TAB},               {"ShiftLeft", TOETS_SHIFT},
+    {"ShiftRight", TOETS_SHIFT},        {"ControlLeft", TOETS_CONTROL},   {"ControlRight", TOETS_CONTROL},
+    {"AltLeft", TOETS_ALT},             {"AltRight", TOETS_ALT},          {"CapsLock", TOETS_SHIFT_LOCK},
+    {"NumLock", TOETS_NUM_LOCK},        {"Backspace", TOETS_BACKSPACE},   {"Delete", TOETS_DELETE},
+    {"Insert", TOETS_INSERT},           {"ArrowLeft", TOETS_LINKS},       {"ArrowUp", TOETS_OP},
+    {"ArrowRight", TOETS_RECHTS},       {"ArrowDown", TOETS_NEER},        {"PageUp", TOETS_PAGE_UP},
+    {"PageDown", TOETS_PAGE_DOWN},      {"End", TOETS_END},               {"Home", TOETS_HOME},
+    {"MetaLeft", TOETS_WINDOWS},        {"OSLeft", TOETS_WINDOWS},        {"MetaRight", RECHTER_WINDOWSTOETS},
+    {"OSRight", RECHTER_WINDOWSTOETS},  {"ContextMenu", TOETS_PROPERTIES}, {"NumpadMultiply", TOETS_NUM_MAAL},
+    {"NumpadAdd", TOETS_NUM_PLUS},      {"NumpadSubtract", TOETS_NUM_MIN}, {"NumpadDecimal", TOETS_NUM_PUNT},
+    {"NumpadDivide", TOETS_NUM_DELING},
 };
 
 // With Num Lock off the keypad's keys are the editing keys they are
 // marked with, as on the Windows console.
 const Naam KEYPAD_ZONDER_NUM_LOCK[] = {
-    {"ArrowLeft", 37}, {"ArrowUp", 38}, {"ArrowRight", 39}, {"ArrowDown", 40}, {"PageUp", 33},
-    {"PageDown", 34},  {"End", 35},     {"Home", 36},       {"Insert", 45},    {"Delete", 46},
+    {"ArrowLeft", TOETS_LINKS},    {"ArrowUp", TOETS_OP}, {"ArrowRight", TOETS_RECHTS}, {"ArrowDown", TOETS_NEER},
+    {"PageUp", TOETS_PAGE_UP},     {"PageDown", TOETS_PAGE_DOWN}, {"End", TOETS_END},  {"Home", TOETS_HOME},
+    {"Insert", TOETS_INSERT},      {"Delete", TOETS_DELETE},
 };
 
 int zoek(const Naam* tabel, std::size_t aantal, const char* naam) {
@@ -60,12 +70,12 @@ int virtuele_toets(const char* code, const char* key) {
     if (begint_met(code, "Key") && std::strlen(code) == 4 && code[3] >= 'A' && code[3] <= 'Z') return code[3];
     if (begint_met(code, "Digit") && std::strlen(code) == 6 && code[5] >= '0' && code[5] <= '9') return code[5];
     const int f = getal_na(code, "F");
-    if (f >= 1 && f <= 12) return 111 + f;
+    if (f >= 1 && f <= 12) return TOETS_F1 + f - 1;
     const int numpad = getal_na(code, "Numpad");
     if (numpad >= 0 && numpad <= 9) {
         const int bewerking = zoek(KEYPAD_ZONDER_NUM_LOCK, std::size(KEYPAD_ZONDER_NUM_LOCK), key);
-        return bewerking ? bewerking : 96 + numpad;
+        return bewerking ? bewerking : TOETS_NUM_0 + numpad;
     }
-    if (std::strcmp(code, "NumpadDecimal") == 0 && std::strcmp(key, "Delete") == 0) return 46;
+    if (std::strcmp(code, "NumpadDecimal") == 0 && std::strcmp(key, "Delete") == 0) return TOETS_DELETE;
     return zoek(CODES, std::size(CODES), code);
 }
