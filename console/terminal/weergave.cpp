@@ -22,9 +22,6 @@ bool zelfde_uiterlijk(const Cel& a, const Cel& b) {
     return a.attribuut == b.attribuut || (a.teken == ' ' && (a.attribuut & 0xF0) == (b.attribuut & 0xF0));
 }
 
-// The notice's colours: a fresh console's light grey on black.
-const std::uint16_t MELDING = 0x07;
-
 void getal(std::string& uit, int n) { uit += std::to_string(n); }
 
 std::string csi(int n, char slot) {
@@ -153,12 +150,10 @@ void Weergave::toon_cursor(bool aan, std::string& uit) {
 }
 
 void Weergave::toon_melding(Maat nodig, std::string& uit) {
-    const auto regels = melding_te_klein(nodig.breedte, nodig.hoogte, kolommen_, rijen_);
+    const std::vector<std::string> rijen = melding_te_klein(nodig, {kolommen_, rijen_});
     for (int y = 0; y < rijen_; ++y)
-        for (int x = 0; x < kolommen_; ++x) {
-            const std::string regel = y < 4 ? regels[y].substr(0, static_cast<std::size_t>(std::max(kolommen_ - 1, 0))) : "";
-            zet(x, y, {x < static_cast<int>(regel.size()) ? regel[static_cast<std::size_t>(x)] : ' ', MELDING}, uit);
-        }
+        for (int x = 0; x < kolommen_; ++x)
+            zet(x, y, {rijen[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], MELDING_ATTRIBUUT}, uit);
 }
 
 void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
@@ -173,7 +168,7 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
     }
     if (!geldig_) begin_opnieuw();
     // No cursor blinks over the notice.
-    melding_ = kolommen_ < nodig.breedte || rijen_ < nodig.hoogte;
+    melding_ = !past_in(nodig, {kolommen_, rijen_});
     const bool verberg = !scherm.cursor_zichtbaar() || melding_;
     if (verberg) toon_cursor(false, uit);
     if (melding_) {

@@ -57,7 +57,7 @@ void Venster::bekijk(const WindowsUitvoer& uitvoer) {
     SMALL_RECT venster = spel.srWindow;
     CONSOLE_SCREEN_BUFFER_INFO melding;
     if (melding_aan_ && GetConsoleScreenBufferInfo(herstel.melding, &melding)) venster = melding.srWindow;
-    bool past = breedte(venster) >= nodig.X && hoogte(venster) >= nodig.Y;
+    bool past = past_in({nodig.X, nodig.Y}, {breedte(venster), hoogte(venster)});
     if (!past && !geprobeerd_) {
         // Once, at the start: later the player has chosen the size.
         geprobeerd_ = true;
@@ -93,7 +93,7 @@ void Venster::toon_melding(const CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig, 
         SetConsoleScreenBufferSize(melding, spel.dwSize);
         const DWORD cellen = static_cast<DWORD>(spel.dwSize.X) * static_cast<DWORD>(spel.dwSize.Y);
         FillConsoleOutputCharacterA(melding, ' ', cellen, COORD{0, 0}, &gedaan);
-        FillConsoleOutputAttribute(melding, 0x07, cellen, COORD{0, 0}, &gedaan);
+        FillConsoleOutputAttribute(melding, MELDING_ATTRIBUUT, cellen, COORD{0, 0}, &gedaan);
         const CONSOLE_CURSOR_INFO verborgen{25, FALSE};
         SetConsoleCursorInfo(melding, &verborgen);
         herstel.melding = melding;
@@ -109,14 +109,12 @@ void Venster::toon_melding(const CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig, 
     }
     // Written after the switch, and again when a number in it changes: a
     // console may show a buffer only as it is written.
-    const auto regels = melding_te_klein(nodig.X, nodig.Y, breedte(venster), hoogte(venster));
-    std::string tekst;
-    for (const std::string& regel : regels) tekst += regel + '\n';
-    if (tekst == getoond_) return;
-    getoond_ = tekst;
-    for (SHORT y = 0; y < static_cast<SHORT>(regels.size()); ++y) {
-        std::string regel = regels[static_cast<std::size_t>(y)];
-        regel.resize(std::max<std::size_t>(regel.size(), 40), ' ');  // over a longer line before it
-        WriteConsoleOutputCharacterA(herstel.melding, regel.data(), static_cast<DWORD>(regel.size()), COORD{0, y}, &gedaan);
+    const std::vector<std::string> rijen = melding_te_klein({nodig.X, nodig.Y}, {breedte(venster), hoogte(venster)});
+    if (rijen == getoond_) return;
+    getoond_ = rijen;
+    // Whole rows of the window: over whatever a longer line left before.
+    for (SHORT y = 0; y < static_cast<SHORT>(rijen.size()); ++y) {
+        const std::string& rij = rijen[static_cast<std::size_t>(y)];
+        WriteConsoleOutputCharacterA(herstel.melding, rij.data(), static_cast<DWORD>(rij.size()), COORD{0, y}, &gedaan);
     }
 }

@@ -25,6 +25,6 @@ private:
 
     bool geprobeerd_ = false;
     bool melding_aan_ = false;
-    std::string getoond_;  // the notice's text as last written
+    std::vector<std::string> getoond_;  // the notice's rows as last written
     std::vector<char> tekens_;
 };
