@@ -67,7 +67,6 @@ Tekenset Tekenset::voor(const char* codeset, bool lijnen) {
     Tekenset set;
     if (codeset && is_utf8(codeset)) return set;
     set.utf8_ = false;
-    set.lijnen_ = lijnen;
     // The locale's own set, asked of iconv: sets that look alike differ in
     // places (ISO-8859-1 has the currency sign at 0xA4, ISO-8859-15 the euro).
     const iconv_t naar = iconv_open(codeset && *codeset ? codeset : "ASCII", "UTF-8");

@@ -48,10 +48,8 @@ public:
 
     const Glyph& glyph(unsigned char byte) const { return glyphs_[byte]; }
     bool utf8() const { return utf8_; }
-    bool lijnen() const { return lijnen_; }
 
 private:
     Glyph glyphs_[256] = {};
     bool utf8_ = true;
-    bool lijnen_ = true;
 };
