@@ -8,10 +8,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "echt_spel.h"
 #include "geheugen.h"
 #include "spel.h"
+#include "spelscript.h"
 #include "ventje.h"
 #include "weergave.h"
 
@@ -128,8 +130,8 @@ BENCHMARK(TikBotsing);
 // A whole scripted game, every pass through the renderer.
 void HeelSpel(benchmark::State& state) {
     // Every event makes one pass; Escape, the last, ends the game.
-    const int script[] = {TOETS_RECHTS, 0, 0, 0, 0, TOETS_NEER, 0, 0, 0, TOETS_LINKS, 0, 0, TOETS_OP, 0, 0, 0,
-                          0, 0, 0, 0, 0, TOETS_SPATIE, 0, 0, 0, TOETS_ESCAPE};
+    const std::vector<int> script = {TOETS_RECHTS, 0, 0, 0, 0, TOETS_NEER, 0, 0, 0, TOETS_LINKS, 0, 0, TOETS_OP,
+                                     0, 0, 0, 0, 0, 0, 0, 0, TOETS_SPATIE, 0, 0, 0, TOETS_ESCAPE};
     std::size_t bytes = 0;
     for (auto _ : state) {
         geheugenconsole() = GeheugenConsole();
@@ -137,25 +139,14 @@ void HeelSpel(benchmark::State& state) {
         Weergave weergave(100, 40);
         std::string uit;
         bytes = 0;
-        std::size_t volgende = 0;
-        console.voor_wachten = [&] {
+        speel_script(console, script, 42, [&] {
             uit.clear();
             weergave.teken(console.scherm, uit);
             bytes += uit.size();
-            // A key each pass, once the figure has blinked.
-            if (console.klok >= 600 && console.wachtend() == 0 && volgende < std::size(script)) {
-                const int toets = script[volgende++];
-                if (toets)
-                    console.druk(toets);
-                else
-                    console.laat_los(TOETS_RECHTS);  // a pass without a key press
-            }
-        };
-        speel(42);
-        console.voor_wachten = nullptr;
+        });
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["passes"] = static_cast<double>(std::size(script) - 1);
+    state.counters["passes"] = static_cast<double>(script.size() - 1);
 }
 BENCHMARK(HeelSpel)->Unit(benchmark::kMillisecond);
 

@@ -1,14 +1,16 @@
+// The renderer: what it sends a terminal for a screen buffer, checked byte
+// for byte and, through a strict model terminal, cell for cell.
+
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 #include "console.h"
-#include "cp850.h"
 #include "hulp.h"
+#include "modelterminal.h"
 #include "spel.h"
+#include "spelscript.h"
 #include "ventje.h"
 #include "weergave.h"
 
@@ -26,156 +28,10 @@ std::string frame(Weergave& weergave, const Schermbuffer& scherm) {
     return uit;
 }
 
-// A strict VT terminal: it plays the renderer's bytes and keeps what each
-// cell shows. Where a real terminal's behaviour differs from one make to
-// another (a move or a byte while the cursor waits in the last column, an
-// unset colour, a scroll) it fails the test.
-class Modelterminal {
-public:
-    struct Vak {
-        std::string teken = "?";
-        int voor = -1, achter = -1;  // SGR numbers; -1 is the terminal's own
-        bool lijnen = false;         // drawn from the line-drawing set
-    };
-
-    // A terminal in UTF-8, or in an 8-bit set (a byte a character).
-    Modelterminal(int kolommen, int rijen, bool utf8 = true)
-        : kolommen_(kolommen), rijen_(rijen), utf8_(utf8), vakken_(static_cast<std::size_t>(kolommen * rijen)) {}
-
-    const Vak& vak(int x, int y) const { return vakken_[static_cast<std::size_t>(y * kolommen_ + x)]; }
-
-    void speel(const std::string& bytes) {
-        for (std::size_t i = 0; i < bytes.size();) {
-            const unsigned char b = static_cast<unsigned char>(bytes[i]);
-            if (b == 0x1b && i + 2 < bytes.size() && bytes[i + 1] == '(') {
-                ASSERT_TRUE(bytes[i + 2] == '0' || bytes[i + 2] == 'B') << "G0 " << bytes[i + 2];
-                lijnen_ = bytes[i + 2] == '0';
-                i += 3;
-            } else if (b == 0x1b) {
-                ASSERT_LT(i + 1, bytes.size());
-                ASSERT_EQ(bytes[i + 1], '[');
-                std::size_t eind = i + 2;
-                while (eind < bytes.size() && !(bytes[eind] >= 0x40 && bytes[eind] <= 0x7e)) ++eind;
-                ASSERT_LT(eind, bytes.size());
-                csi(bytes.substr(i + 2, eind - i - 2), bytes[eind]);
-                i = eind + 1;
-            } else if (b == '\r') {
-                x_ = 0, rand_ = false, ++i;
-            } else if (b == '\n' || b == '\b') {
-                ASSERT_FALSE(rand_) << "beweging vanuit de laatste kolom";
-                if (b == '\n') {
-                    ASSERT_LT(y_ + 1, rijen_) << "de terminal zou scrollen";
-                    ++y_;
-                } else if (x_ > 0) {
-                    --x_;
-                }
-                ++i;
-            } else {
-                const std::size_t lengte = b < 0x80 || !utf8_ ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-                ASSERT_GE(b, 0x20);
-                ASSERT_TRUE(b < 0x7F || (utf8_ ? b >= 0xC2 : b >= 0xA0)) << "stuurbyte " << int(b);
-                ASSERT_FALSE(rand_) << "een teken na de laatste kolom";
-                const bool lijn = lijnen_ && b >= 0x5F && b <= 0x7E;
-                vakken_[static_cast<std::size_t>(y_ * kolommen_ + x_)] = {bytes.substr(i, lengte), voor_, achter_, lijn};
-                if (x_ + 1 < kolommen_) ++x_; else rand_ = true;
-                i += lengte;
-            }
-        }
-    }
-
-private:
-    void csi(const std::string& params, char slot) {
-        if (!params.empty() && params[0] == '?') return;  // cursor shown or hidden
-        std::vector<int> n;
-        std::size_t pos = 0;
-        do {
-            const std::size_t puntkomma = params.find(';', pos);
-            const std::string stuk = params.substr(pos, puntkomma - pos);
-            n.push_back(stuk.empty() ? -1 : std::stoi(stuk));
-            pos = puntkomma == std::string::npos ? puntkomma : puntkomma + 1;
-        } while (pos != std::string::npos);
-        const int eerste = n[0] < 0 ? 1 : n[0];
-        if (slot == 'm') {
-            for (int c : n) {
-                if (c <= 0) voor_ = achter_ = -1;
-                else if ((c >= 30 && c <= 37) || (c >= 90 && c <= 97)) voor_ = c;
-                else if ((c >= 40 && c <= 47) || (c >= 100 && c <= 107)) achter_ = c;
-                else ADD_FAILURE() << "SGR " << c;
-            }
-            return;
-        }
-        if (slot == 'H') {
-            y_ = eerste - 1;
-            x_ = n.size() > 1 && n[1] > 0 ? n[1] - 1 : 0;
-            rand_ = false;
-        } else {
-            ASSERT_FALSE(rand_) << "beweging vanuit de laatste kolom";
-            if (slot == 'A') y_ -= eerste;
-            else if (slot == 'B') y_ += eerste;
-            else if (slot == 'C') x_ += eerste;
-            else if (slot == 'D') x_ -= eerste;
-            else ADD_FAILURE() << "CSI " << slot;
-        }
-        ASSERT_TRUE(x_ >= 0 && y_ >= 0 && x_ < kolommen_ && y_ < rijen_) << x_ << "," << y_;
-    }
-
-    int kolommen_, rijen_;
-    bool utf8_;
-    bool lijnen_ = false;
-    std::vector<Vak> vakken_;
-    int x_ = 0, y_ = 0;
-    bool rand_ = false;
-    int voor_ = -1, achter_ = -1;
-};
-
-// Every cell of the model terminal shows the buffer's cell in its console
-// colours; beyond the buffer, blanks in the background of the last clear.
-void verwacht_venster(const Modelterminal& terminal, const Schermbuffer& scherm, int kolommen, int rijen,
-                      const Tekenset& tekenset = Tekenset()) {
-    const std::uint16_t achtergrond = scherm.achtergrond();
-    for (int y = 0; y < rijen; ++y)
-        for (int x = 0; x < kolommen; ++x) {
-            const bool binnen = x < scherm.breedte() && y < scherm.hoogte();
-            const Cel cel = binnen ? scherm.cel(x, y) : Cel{' ', achtergrond};
-            const Modelterminal::Vak& vak = terminal.vak(x, y);
-            const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-            const int achter = (cel.attribuut & 0x80 ? 100 : 40) + ansi[(cel.attribuut >> 4) & 7];
-            const Tekenset::Glyph& glyph = tekenset.glyph(static_cast<unsigned char>(cel.teken));
-            ASSERT_EQ(vak.teken, glyph.tekst()) << x << "," << y;
-            ASSERT_EQ(vak.lijnen, glyph.stand == Tekenset::LIJNEN) << x << "," << y;
-            ASSERT_EQ(vak.achter, achter) << x << "," << y;
-            if (cel.teken != ' ') ASSERT_EQ(vak.voor, (cel.attribuut & 8 ? 90 : 30) + ansi[cel.attribuut & 7]) << x << "," << y;
-            else ASSERT_NE(vak.voor, -1) << x << "," << y;
-        }
-}
-
 }  // namespace
 
-TEST(Weergave, Cp850GlyphsAlsOpDeConsole) {
-    const struct {
-        char byte;
-        const char* utf8;
-    } glyphs[] = {
-        {SCHILDPAD, "¤"}, {SCHILD, "ø"}, {COPYRIGHT, "©"}, {TILDE, "~"},
-        {PIJLKNOP_RECHTS, "►"}, {PIJLKNOP_LINKS, "◄"}, {PIJLKNOP_BOVEN, "▲"}, {PIJLKNOP_ONDER, "▼"},
-        {PIJLTJE_RECHTS, "→"}, {PIJLTJE_LINKS, "←"}, {PIJLTJE_BOVEN, "↑"}, {PIJLTJE_ONDER, "↓"},
-        {PIJLTJE_LINKS_RECHTS, "↔"}, {PIJLTJE_BOVEN_ONDER, "↕"},
-        {BLOK1, "░"}, {BLOK2, "▒"}, {BLOK3, "▓"}, {BLOK4, "█"},
-        {'A', "A"}, {'\x82', "é"}, {'\xE1', "ß"}, {'\x7F', "⌂"}, {'\x01', "☺"},
-    };
-    for (const auto& g : glyphs) EXPECT_EQ(cp850_utf8(static_cast<unsigned char>(g.byte)).tekst(), g.utf8);
-    // Every byte is one character: one cell on the terminal.
-    for (int b = 0; b < 256; ++b) {
-        const std::string s(cp850_utf8(static_cast<unsigned char>(b)).tekst());
-        const unsigned char eerste = static_cast<unsigned char>(s[0]);
-        const std::size_t lengte = eerste < 0x80 ? 1 : eerste < 0xE0 ? 2 : 3;
-        EXPECT_EQ(s.size(), lengte) << b;
-        EXPECT_GE(eerste, 0x20) << b;  // never a control byte to the terminal
-    }
-}
-
 TEST(Weergave, StuurtAlleenWatVeranderdeDeKortsteWeg) {
-    Schermbuffer scherm(80, 300);
+    Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);
     // The first frame writes every cell, the blanks in light grey on black
     // too: nothing is left in the terminal's own colours.
     Weergave klein(4, 2);
@@ -221,7 +77,7 @@ TEST(Weergave, ConsolekleurenOpTerminalkleuren) {
     } kleuren[] = {{0x01, "\x1b[34m"}, {0x04, "\x1b[31m"}, {0x06, "\x1b[33m"},
                    {0x0C, "\x1b[91m"}, {0x09, "\x1b[94m"}, {0xA0, "\x1b[30;102m"}};
     for (const auto& k : kleuren) {
-        Schermbuffer scherm(80, 300);
+        Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);
         scherm.zet_cursorinfo({25, false});
         Weergave weergave(100, 40);
         frame(weergave, scherm);  // everything in 0x07
@@ -240,22 +96,15 @@ using Venster = OpGeheugen;
 // window must be the buffer cell for cell.
 void speel_op(GeheugenConsole& console, Weergave& weergave, Modelterminal& terminal, int kolommen, int rijen,
               const Tekenset& tekenset = Tekenset()) {
-    const std::vector<int> toetsen = {TOETS_RECHTS, 0, 0, TOETS_NEER, 0, 0, TOETS_LINKS, TOETS_OP, TOETS_SPATIE, TOETS_ESCAPE};
-    std::size_t volgende = 0;
     int frames = 0;
-    console.voor_wachten = [&] {
-        std::string uit;
-        weergave.teken(console.scherm, uit);
-        terminal.speel(uit);
-        if (++frames % 7 == 0 || console.scherm.achtergrond() != 0x07)
-            verwacht_venster(terminal, console.scherm, kolommen, rijen, tekenset);
-        if (console.klok >= 600 && console.wachtend() == 0 && volgende < toetsen.size()) {
-            const int toets = toetsen[volgende++];
-            if (toets) console.druk(toets); else console.laat_los(TOETS_RECHTS);
-        }
-    };
-    speel(7);
-    console.voor_wachten = nullptr;
+    speel_script(console, {TOETS_RECHTS, 0, 0, TOETS_NEER, 0, 0, TOETS_LINKS, TOETS_OP, TOETS_SPATIE, TOETS_ESCAPE}, 7,
+                 [&] {
+                     std::string uit;
+                     weergave.teken(console.scherm, uit);
+                     terminal.speel(uit);
+                     if (++frames % 7 == 0 || console.scherm.achtergrond() != 0x07)
+                         verwacht_venster(terminal, console.scherm, kolommen, rijen, tekenset);
+                 });
 }
 
 TEST_F(Venster, ElkeCelInConsolekleurenOokVoorbijDeBuffer) {
@@ -267,7 +116,7 @@ TEST_F(Venster, ElkeCelInConsolekleurenOokVoorbijDeBuffer) {
     speel_op(console, weergave, terminal, kolommen, rijen);
     EXPECT_EQ(scherm.achtergrond(), 0x0E);
     std::string uit;
-    scherm.vul_attribuut(0x1E, 80 * 300, 0, 0);
+    scherm.vul_attribuut(0x1E, scherm.breedte() * scherm.hoogte(), 0, 0);
     weergave.teken(scherm, uit);
     terminal.speel(uit);
     verwacht_venster(terminal, scherm, kolommen, rijen);
@@ -282,12 +131,12 @@ TEST_F(Venster, ElkeCelInConsolekleurenOokVoorbijDeBuffer) {
 }
 
 TEST(Weergave, TeKleinVensterToontEenMeldingEnDaarnaAllesWeer) {
-    Schermbuffer scherm(80, 300);
+    Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);
     scherm.zet_cursorinfo({25, false});
-    schrijf_op(scherm, 65, 30, 0x0F, "\xB2");
+    schrijf_op(scherm, 69, 29, 0x0F, "\xB2");
     Weergave weergave(60, 20);
     const std::string melding = frame(weergave, scherm);
-    EXPECT_NE(melding.find("Nodig: 66 x 31"), std::string::npos);
+    EXPECT_NE(melding.find("Nodig: 70 x 30"), std::string::npos);
     EXPECT_NE(melding.find("nu: 60 x 20"), std::string::npos);
     EXPECT_EQ(melding.find("▓"), std::string::npos);
     EXPECT_TRUE(weergave.te_klein());
@@ -303,14 +152,14 @@ TEST(Weergave, TeKleinVensterToontEenMeldingEnDaarnaAllesWeer) {
 
     // Once the buffer is cleared whole, a small window is large enough.
     weergave.zet_formaat(60, 20);
-    scherm.vul_teken(' ', 80 * 300, 0, 0);
+    scherm.vul_teken(' ', scherm.breedte() * scherm.hoogte(), 0, 0);
     frame(weergave, scherm);
     EXPECT_FALSE(weergave.te_klein());
 }
 
 TEST(Weergave, GeenCursorOverDeMelding) {
-    Schermbuffer scherm(80, 300);  // its cursor shows
-    schrijf_op(scherm, 65, 30, 0x0F, "\xB2");
+    Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);  // its cursor shows
+    schrijf_op(scherm, 69, 29, 0x0F, "\xB2");
     Weergave weergave(60, 20);
     const std::string melding = frame(weergave, scherm);
     EXPECT_EQ(melding.rfind("\x1b[?25l", 0), 0u) << melding;  // before anything is drawn
@@ -320,7 +169,7 @@ TEST(Weergave, GeenCursorOverDeMelding) {
 }
 
 TEST(Weergave, OpnieuwTekenenKostNietMeerDanDeEersteKeer) {
-    Schermbuffer scherm(80, 300);
+    Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);
     schrijf_op(scherm, 3, 3, 0x0F, "abc");
     Weergave weergave(100, 40);
     const std::string eerste = frame(weergave, scherm);
@@ -331,18 +180,18 @@ TEST(Weergave, OpnieuwTekenenKostNietMeerDanDeEersteKeer) {
 // A clear writes every cell again, even blanks that look the same: a
 // terminal may have left a sliver of a wall's glyph in the cell beside it.
 TEST(Weergave, WissenSchrijftElkeCelOpnieuw) {
-    Schermbuffer scherm(80, 300);
+    Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);
     Weergave weergave(100, 40);
     frame(weergave, scherm);
-    scherm.vul_teken(' ', 80 * 300, 0, 0);
-    scherm.vul_attribuut(0x07, 80 * 300, 0, 0);
+    scherm.vul_teken(' ', scherm.breedte() * scherm.hoogte(), 0, 0);
+    scherm.vul_attribuut(0x07, scherm.breedte() * scherm.hoogte(), 0, 0);
     const std::string uit = frame(weergave, scherm);
     EXPECT_EQ(std::count(uit.begin(), uit.end(), ' '), 100 * 40);
     EXPECT_EQ(frame(weergave, scherm), "");
 }
 
 TEST(Weergave, AlsTekstGeeftDeRegelsZonderRanden) {
-    Schermbuffer scherm(80, 300);
+    Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);
     EXPECT_EQ(als_tekst(scherm), "");
     schrijf_op(scherm, 14, 20, 0x0E, "aantal 3");
     schrijf_op(scherm, 14, 23, 0x0F, "bedankt \xCF");
@@ -381,149 +230,6 @@ TEST_F(Tikbudget, RechteWandelingBlijftBinnenHetBudget) {
     EXPECT_LE(wandel(0, 14), 10.0);
     wandel(TOETS_LINKS, 1);
     EXPECT_LE(wandel(0, 40), 6.0);
-}
-
-// The 8-bit sets come from iconv's conversion modules, which an emulated
-// machine's sysroot may lack (a real one has them): there their cases are
-// skipped, and say so.
-const char* const ACHT_BITS_SETS[] = {"ISO-8859-1", "ISO-8859-15", "KOI8-R", "CP1252"};
-
-// The first of them this system's iconv cannot convert to, or null.
-const char* ontbrekende_set() {
-    for (const char* set : ACHT_BITS_SETS) {
-        const iconv_t i = iconv_open(set, "UTF-8");
-        if (i == reinterpret_cast<iconv_t>(-1)) return set;
-        iconv_close(i);
-    }
-    return nullptr;
-}
-
-struct TekensetGeval {
-    const char* codeset;
-    char byte;
-    std::string bytes;
-    Tekenset::Stand stand;
-};
-
-void toets_tekensets(std::initializer_list<TekensetGeval> gevallen) {
-    for (const auto& g : gevallen) {
-        const Tekenset set = Tekenset::voor(g.codeset);
-        const Tekenset::Glyph& glyph = set.glyph(static_cast<unsigned char>(g.byte));
-        EXPECT_EQ(glyph.tekst(), g.bytes) << g.codeset << " " << int(static_cast<unsigned char>(g.byte));
-        EXPECT_EQ(glyph.stand, g.stand) << g.codeset << " " << int(static_cast<unsigned char>(g.byte));
-    }
-}
-
-// Each byte as a terminal in each locale's character set must get it.
-TEST(Tekenset, PerTekenset) {
-    const auto ELK = Tekenset::ELK, ASCII = Tekenset::ASCII, LIJNEN = Tekenset::LIJNEN;
-    toets_tekensets({
-        {"UTF-8", BLOK3, "▓", ELK}, {"UTF-8", SCHILDPAD, "¤", ELK}, {"utf8", 'a', "a", ELK},
-        {"ANSI_X3.4-1968", BLOK3, "a", LIJNEN}, {"ANSI_X3.4-1968", BLOK4, "a", LIJNEN},
-        {"ANSI_X3.4-1968", '\xCD', "q", LIJNEN}, {"ANSI_X3.4-1968", '\xC9', "l", LIJNEN},
-        {"ANSI_X3.4-1968", SCHILDPAD, "*", ELK}, {"ANSI_X3.4-1968", SCHILD, "o", ASCII},
-        {"ANSI_X3.4-1968", '\x82', "e", ASCII}, {"ANSI_X3.4-1968", TILDE, "~", ASCII},
-        {"ANSI_X3.4-1968", 'B', "B", ELK}, {"ANSI_X3.4-1968", ' ', " ", ELK},
-        {"een-set-die-niemand-kent", '\x82', "e", ASCII}, {"", BLOK3, "a", LIJNEN},
-    });
-}
-
-// Outside UTF-8 every glyph is one printable byte: never a control byte, C1
-// (0x80-0x9F) included.
-void toets_afdrukbaar(const char* codeset) {
-    const Tekenset set = Tekenset::voor(codeset);
-    EXPECT_FALSE(set.utf8());
-    for (int b = 0; b < 256; ++b) {
-        const Tekenset::Glyph& glyph = set.glyph(static_cast<unsigned char>(b));
-        ASSERT_EQ(glyph.lengte, 1) << codeset << " " << b;
-        const unsigned char uit = static_cast<unsigned char>(glyph.bytes[0]);
-        EXPECT_TRUE((uit >= 0x20 && uit < 0x7F) || uit >= 0xA0) << codeset << " " << b;
-    }
-}
-
-TEST(Tekenset, AsciiAfdrukbaar) { toets_afdrukbaar("ANSI_X3.4-1968"); }
-
-// The 8-bit sets' own glyphs, where the system can convert to them.
-TEST(Tekenset, AchtBitsSets) {
-    if (const char* set = ontbrekende_set()) GTEST_SKIP() << "iconv kent " << set << " hier niet";
-    const auto ELK = Tekenset::ELK, LIJNEN = Tekenset::LIJNEN;
-    toets_tekensets({
-        {"ISO-8859-1", SCHILDPAD, "\xA4", ELK}, {"ISO-8859-1", SCHILD, "\xF8", ELK},
-        {"ISO-8859-1", BLOK3, "a", LIJNEN}, {"ISO-8859-1", '\x82', "\xE9", ELK},
-        // ISO-8859-15 has the euro where ISO-8859-1 has the currency sign.
-        {"ISO-8859-15", SCHILDPAD, "*", ELK}, {"ISO-8859-15", '\x82', "\xE9", ELK},
-    });
-    for (const char* codeset : ACHT_BITS_SETS) toets_afdrukbaar(codeset);
-    // Without the line-drawing set the 8-bit set's own glyphs stay.
-    EXPECT_EQ(Tekenset::voor("ISO-8859-1", false).glyph(static_cast<unsigned char>(SCHILDPAD)).tekst(), "\xA4");
-    EXPECT_EQ(Tekenset::voor("ISO8859-1").glyph(static_cast<unsigned char>(SCHILDPAD)).tekst(), "\xA4");  // macOS's name
-}
-
-// The character set from what the environment says: the locale's own code
-// set where the system has the locale, else the locale's name; the Linux
-// console without its line-drawing set outside UTF-8.
-TEST(Tekenset, UitDeOmgeving) {
-    const struct {
-        const char *codeset, *lc_all, *lc_ctype, *lang, *term;
-        bool utf8, lijnen;
-    } gevallen[] = {
-        // setlocale worked: its code set counts, whatever the names say.
-        {"UTF-8", nullptr, nullptr, "C", "xterm", true, true},
-        {"ANSI_X3.4-1968", nullptr, nullptr, "en_US.UTF-8", "xterm-256color", false, true},
-        {"US-ASCII", nullptr, nullptr, nullptr, "xterm-256color", false, true},  // macOS's C locale
-        {"ANSI_X3.4-1968", nullptr, nullptr, nullptr, nullptr, false, true},
-        // The Linux console, and its variants, outside UTF-8.
-        {"ANSI_X3.4-1968", nullptr, nullptr, nullptr, "linux", false, false},
-        {"ANSI_X3.4-1968", nullptr, nullptr, nullptr, "linux-16color", false, false},
-        {"ISO-8859-1", nullptr, nullptr, nullptr, "linux", false, false},
-        {"ANSI_X3.4-1968", nullptr, nullptr, nullptr, "linuxconsole", false, true},
-        {"UTF-8", nullptr, nullptr, nullptr, "linux", true, true},
-        // setlocale failed: the first name set and not empty says it.
-        {nullptr, nullptr, nullptr, "en_US.UTF-8", "xterm", true, true},
-        {nullptr, "xx_XX.utf8", nullptr, "C", "xterm", true, true},
-        {nullptr, "", "", "nl_NL.Utf-8@euro", "xterm", true, true},
-        {nullptr, nullptr, "UTF-8", nullptr, "xterm", true, true},  // macOS sets LC_CTYPE so
-        {nullptr, "xx_XX.ISO-8859-1", nullptr, "en_US.UTF-8", "xterm", false, true},
-        {nullptr, nullptr, "de_DE", "en_US.UTF-8", "xterm", false, true},
-        {nullptr, nullptr, nullptr, "en_US.UTF-8", "linux", true, true},
-        {nullptr, nullptr, nullptr, "xx_XX", "linux", false, false},
-        {nullptr, "utf8.xx_XX", nullptr, nullptr, "xterm", false, true},
-        {nullptr, nullptr, nullptr, nullptr, nullptr, false, true},
-    };
-    for (const auto& g : gevallen) {
-        Tekenset::Omgeving omgeving;
-        omgeving.codeset = g.codeset;
-        omgeving.lc_all = g.lc_all;
-        omgeving.lc_ctype = g.lc_ctype;
-        omgeving.lang = g.lang;
-        omgeving.term = g.term;
-        const Tekenset set = Tekenset::voor(omgeving);
-        const std::string wat = std::string(g.codeset ? g.codeset : "(geen locale)") + " " +
-                                (g.lc_all ? g.lc_all : "-") + " " + (g.lc_ctype ? g.lc_ctype : "-") + " " +
-                                (g.lang ? g.lang : "-") + " " + (g.term ? g.term : "-");
-        EXPECT_EQ(set.utf8(), g.utf8) << wat;
-        const Tekenset::Glyph& muur = set.glyph(static_cast<unsigned char>(BLOK3));
-        EXPECT_EQ(muur.tekst(), g.utf8 ? "▓" : g.lijnen ? "a" : "#") << wat;
-        EXPECT_EQ(muur.stand == Tekenset::LIJNEN, !g.utf8 && g.lijnen) << wat;
-    }
-    // Without the line-drawing set nothing needs it.
-    const Tekenset set = Tekenset::voor("ISO-8859-1", false);
-    for (int b = 0; b < 256; ++b) EXPECT_NE(set.glyph(static_cast<unsigned char>(b)).stand, Tekenset::LIJNEN) << b;
-}
-
-TEST(Tekenset, AsciiGelijkenissen) {
-    for (int b = 0; b < 256; ++b) {
-        const char c = cp850_ascii(static_cast<unsigned char>(b));
-        EXPECT_TRUE(c >= 0x20 && c < 0x7F) << b;
-        if (b >= 0x20 && b < 0x7F) {
-            EXPECT_EQ(c, static_cast<char>(b));
-        }
-    }
-    const struct {
-        char byte, ascii;
-    } gelijk[] = {{SCHILDPAD, '*'}, {SCHILD, 'o'}, {BLOK3, '#'}, {'\xCD', '='}, {'\xBA', '|'}, {'\xC9', '+'},
-                  {'\x82', 'e'}, {'\x9A', 'U'}, {PIJLTJE_RECHTS, '>'}, {PIJLKNOP_ONDER, 'v'}, {COPYRIGHT, 'c'}};
-    for (const auto& g : gelijk) EXPECT_EQ(cp850_ascii(static_cast<unsigned char>(g.byte)), g.ascii) << int(g.byte);
 }
 
 // A whole game on a terminal that is not in UTF-8: one byte a cell, the
