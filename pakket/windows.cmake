@@ -14,7 +14,7 @@ function(ventje_windows_bronnen doel)
   set(VENTJE_ICOON "")
   ventje_pictogrammen(pngs ${map} 16 24 32 48 64 256)
   if(pngs AND NOT ICOTOOL)
-    message(WARNING "icotool (icoutils) ontbreekt: ventje.exe zonder pictogram")
+    message(WARNING "icotool not found (Debian package icoutils): ventje.exe is built without its icon")
   elseif(pngs)
     # The largest as PNG inside the .ico, as Windows reads it: a bitmap of
     # 256 x 256 would be four times its size.
