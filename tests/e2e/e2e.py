@@ -353,9 +353,13 @@ def test_poll_als_macos():
     # Where poll answers a terminal with POLLNVAL (macOS), the game waits
     # with select: it plays as anywhere, and when the terminal is really
     # gone it stops asking instead of spinning.
+    # The build says where the case cannot run, and why; anywhere else a
+    # missing library is the build's fault, not a reason to skip.
+    if os.environ.get("VENTJE_POLL_ALS_MACOS_NIET"):
+        overslaan(os.environ["VENTJE_POLL_ALS_MACOS_NIET"])
     shim = os.environ.get("VENTJE_POLL_ALS_MACOS")
-    if not shim or not os.path.exists(shim):
-        overslaan("geen poll_als_macos")
+    assert shim and os.path.exists(shim), \
+        f"VENTJE_POLL_ALS_MACOS hoort naar de poll_als_macos van de bouw te wijzen, niet naar {shim!r}"
     with Tmux(100, 40) as t:
         speel(t, f"LD_PRELOAD={shim} {{spel}}")
     # The terminal hangs up under a game that ignores SIGHUP (nohup).
