@@ -7,7 +7,6 @@ own. The rest need Chromium's DevTools protocol and run there only.
 Skipped (77) where an engine, its driver or Selenium is missing, and the
 accessibility case where axe-core is (npm ci installs it and puppeteer-core)."""
 
-import base64
 import os
 import shutil
 import sys
@@ -479,28 +478,6 @@ def test_van_schijf_zonder_werker():
         assert not b.js("return !!document.querySelector('link[rel=manifest]')")
         assert not b.js("return !!(navigator.serviceWorker && navigator.serviceWorker.controller)")
         assert not b.fouten(), b.fouten()
-
-
-def test_afdruk():
-    """Not a test: the README's pictures of the page, a game in progress, in
-    a desktop window and on a phone upright and on its side."""
-    docs = os.path.join(BRON, "docs")
-    with Server(PAGINA) as server, Chromium() as b:
-        for naam, breed, hoog, verhouding, aanraak in (("web.png", 1000, 760, 1, False),
-                                                       ("telefoon-staand.png", 390, 844, 3, True),
-                                                       ("telefoon-liggend.png", 844, 390, 3, True)):
-            b.als(breed, hoog, verhouding, aanraak)
-            b.driver.get(server.adres)
-            opening(b)
-            b.toets(Keys.ARROW_RIGHT)
-            b.wacht_op(lambda: figuur_x(b) >= 30, wat="naar rechts lopen")
-            b.toets(Keys.ARROW_DOWN)
-            b.wacht_op(lambda: figuur_y(b) >= 20, wat="naar beneden lopen")
-            b.toets(Keys.SPACE)
-            b.wacht_op(b.stilstand, wat="stilstaan")
-            png = b.cdp("Page.captureScreenshot", format="png")["data"]
-            with open(os.path.join(docs, naam), "wb") as f:
-                f.write(base64.b64decode(png))
 
 
 if __name__ == "__main__":
