@@ -452,16 +452,15 @@ def test_installeerbaar():
 
 
 def test_met_werker():
-    # Served, the manifest is linked and, where the engine has workers,
-    # the worker registered once the game shows; the game plays on, and no
-    # error is reported.
+    # Served, the manifest is linked and the worker registered once the
+    # game shows, in every engine (each has workers); the game plays on,
+    # and no error is reported.
     with Server(PAGINA) as server, MOTOR() as b:
+        print(b.versie)
         b.ga(server.adres)
         opening(b)
         b.wacht_op(lambda: b.js("return !!document.querySelector('link[rel=manifest]')"), wat="het manifest")
-        if b.js("return 'serviceWorker' in navigator"):
-            b.wacht_op(lambda: werker_actief(b), wat="de werker")
-        print(f"{b.versie}: werker {'actief' if werker_actief(b) else 'niet beschikbaar'}")
+        b.wacht_op(lambda: werker_actief(b), wat="de werker")
         b.toets(Keys.ARROW_RIGHT)
         b.wacht_op(lambda: figuur_x(b) >= 14, wat="naar rechts lopen")
         assert not b.fouten(), b.fouten()
