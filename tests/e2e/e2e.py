@@ -300,7 +300,7 @@ def latin1_locale():
         if naam.lower().replace("-", "").endswith(".iso88591"):
             return naam, None
     if not shutil.which("localedef") or not os.path.exists("/usr/share/i18n/locales/nl_NL"):
-        overslaan("localedef of de bronnen van de locales ontbreken")
+        overslaan("localedef of /usr/share/i18n/locales/nl_NL (locales) ontbreekt")
     map_ = tempfile.mkdtemp(prefix="ventje-locale-")
     subprocess.run(["localedef", "-i", "nl_NL", "-f", "ISO-8859-1", os.path.join(map_, "nl_NL.ISO-8859-1")],
                    check=True, capture_output=True)
