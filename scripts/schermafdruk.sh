@@ -31,12 +31,16 @@ if [ ${#ontbreekt[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${ontbreekt[@]}"
 fi
 
-scherm=:$((90 + RANDOM % 9))
-Xvfb "$scherm" -screen 0 1600x1000x24 -nolisten tcp &
+# A display of its own: Xvfb takes a number nobody uses and, once it is
+# ready, writes it to the file on its descriptor 3.
+nummer=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$nummer" &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$scherm
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 600); do [ -s "$nummer" ] && break; sleep 0.1; done
+[ -s "$nummer" ] || { echo "Xvfb is niet gestart" >&2; exit 1; }
+export DISPLAY=:$(cat "$nummer")
+rm -f "$nummer"
 
 # Waits until the command holds for at most 20 s.
 wacht_op() {
@@ -45,11 +49,15 @@ wacht_op() {
   return 1
 }
 
-# The game's terminal is in raw mode once its console has started.
+# The game's terminal is in raw mode once its console has started: the
+# terminal of xterm's child (the game, or the shell that starts it), found
+# from xterm's pid ($term).
 rauw() {
-  local pid tty
-  pid=$(pgrep -nxf "$spel") || return 1
-  tty=$(readlink "/proc/$pid/fd/0") || return 1
+  local kind tty
+  kind=$(cat "/proc/$term/task/$term/children" 2>/dev/null) || return 1
+  kind=${kind%% *}
+  [ -n "$kind" ] || return 1
+  tty=$(readlink "/proc/$kind/fd/0") || return 1
   stty -F "$tty" -a 2>/dev/null | grep -q -- "-icanon"
 }
 
@@ -64,7 +72,8 @@ stil() {
 
 # Starts xterm with the game's command line (the arguments), with the
 # variables in the array omgeving and xterm's options in xterm_opties, and
-# waits until the game plays in it, its window focused.
+# waits until the game plays in it, its window focused. env execs xterm:
+# $term is xterm's pid.
 begin() {
   env "${omgeving[@]}" xterm -T ventje -fa "DejaVu Sans Mono" -fs 11 -geometry 100x40 "${xterm_opties[@]}" -e "$@" &
   term=$!

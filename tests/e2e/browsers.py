@@ -233,7 +233,7 @@ class Firefox(Browser):
     BRUG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox.mjs")
 
     def __init__(self):
-        vereist("/usr/bin/firefox-esr", shutil.which("node"), os.path.join(BRON, "node_modules", "puppeteer-core"))
+        vereist("/usr/bin/firefox-esr", "node", os.path.join(BRON, "node_modules", "puppeteer-core"))
         self.brug = subprocess.Popen(["node", self.BRUG, "/usr/bin/firefox-esr"], stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, text=True, cwd=BRON)
         self.versie = self._doe("versie").replace("firefox/", "Firefox ")

@@ -4,6 +4,7 @@ VENTJE is the game's command line (a cross build's has the emulator first)."""
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -11,7 +12,8 @@ import time
 
 from geval import draai, overslaan
 from schermen import EERSTE_CEL, controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
-from terminal import Tmux, Xterm, lees_af, loopt, speel, spel, start, terminal_hersteld, typ_spel
+from terminal import (Tmux, Xterm, lees_af, loopt, proces_stat, proces_van_de_shell, speel, spel, start,
+                      terminal_hersteld, typ_spel, wacht_op_de_shell)
 
 
 def effen(t):
@@ -95,7 +97,7 @@ def test_signalen():
     for sein, status in (("TERM", 143), ("HUP", 129), ("QUIT", 131), ("SEGV", 139), ("ABRT", 134)):
         with Tmux(100, 40) as t:
             start(t)
-            subprocess.run(["pkill", "-" + sein, "-f", "^" + spel() + "$"], check=True)
+            os.kill(t.spel, getattr(signal, "SIG" + sein))
             terminal_hersteld(t, status)
 
 
@@ -147,7 +149,7 @@ def test_toetsen_na_escape():
         t.typ("Enter")
         start(t)
         t.typ("Escape", "Up", "Up", "Left", "x")
-        t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+        t.wacht_op(lambda: not loopt(t.spel), wat="het einde van het spel")
 
         def prompt():
             regels = [r.rstrip() for r in t.regels()]
@@ -253,7 +255,7 @@ def test_zonder_alternatief_scherm():
             typ_spel(t)
             t.wacht_op(lambda: figuur(t) == EERSTE_CEL, wat="het figuur op zijn eerste cel")
             t.typ("Escape")
-            t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+            t.wacht_op(lambda: not loopt(t.spel), wat="het einde van het spel")
             t.wacht_op(lambda: t.regels()[-1].startswith("$") or "$" in t.tekst().rstrip().split("\n")[-1],
                        wat="de prompt")
             tekst = t.tekst()
@@ -279,7 +281,7 @@ def speel_in_ascii(omgeving, muur, lijnenset):
         t.typ("Right")
         t.wacht_op(lambda: t.regels()[13][11:16].startswith(" "), wat="lopen")
         t.typ("Escape")
-        t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+        t.wacht_op(lambda: not loopt(t.spel), wat="het einde van het spel")
         uit = t.uitvoer()
         assert (b"\x1b(0" in uit) == lijnenset, uit[:300]
         hoog = [b for b in uit if b > 0x7F]
@@ -298,7 +300,7 @@ def latin1_locale():
         if naam.lower().replace("-", "").endswith(".iso88591"):
             return naam, None
     if not shutil.which("localedef") or not os.path.exists("/usr/share/i18n/locales/nl_NL"):
-        overslaan("localedef of de bronnen van de locales ontbreken")
+        overslaan("localedef of /usr/share/i18n/locales/nl_NL (locales) ontbreekt")
     map_ = tempfile.mkdtemp(prefix="ventje-locale-")
     subprocess.run(["localedef", "-i", "nl_NL", "-f", "ISO-8859-1", os.path.join(map_, "nl_NL.ISO-8859-1")],
                    check=True, capture_output=True)
@@ -317,7 +319,7 @@ def test_latin1_locale():
             t.wacht_op_tekst("stop het spel met escape")
             t.wacht_op(t.rauw, wat="de terminal in raw mode")
             t.typ("Escape")
-            t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+            t.wacht_op(lambda: not loopt(t.spel), wat="het einde van het spel")
             uit = t.uitvoer()
             assert b"\xa4" in uit and b"\xc2\xa4" not in uit, uit[:300]
             assert b"\x1b(0" in uit
@@ -345,7 +347,7 @@ def test_linux_console_c_locale():
 
 
 def cpu_seconden(pid):
-    velden = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+    velden = proces_stat(pid)
     return (int(velden[11]) + int(velden[12])) / os.sysconf("SC_CLK_TCK")
 
 
@@ -353,16 +355,20 @@ def test_poll_als_macos():
     # Where poll answers a terminal with POLLNVAL (macOS), the game waits
     # with select: it plays as anywhere, and when the terminal is really
     # gone it stops asking instead of spinning.
+    # The build says where the case cannot run, and why; anywhere else a
+    # missing library is the build's fault, not a reason to skip.
+    if os.environ.get("VENTJE_POLL_ALS_MACOS_NIET"):
+        overslaan(os.environ["VENTJE_POLL_ALS_MACOS_NIET"])
     shim = os.environ.get("VENTJE_POLL_ALS_MACOS")
-    if not shim or not os.path.exists(shim):
-        overslaan("geen poll_als_macos")
+    assert shim and os.path.exists(shim), \
+        f"VENTJE_POLL_ALS_MACOS hoort naar de poll_als_macos van de bouw te wijzen, niet naar {shim!r}"
     with Tmux(100, 40) as t:
         speel(t, f"LD_PRELOAD={shim} {{spel}}")
     # The terminal hangs up under a game that ignores SIGHUP (nohup).
     with Tmux(100, 40) as t:
         typ_spel(t, f"(trap '' HUP; LD_PRELOAD={shim} exec {{spel}})")
         t.wacht_op_tekst("stop het spel met escape")
-        pid = subprocess.run(["pgrep", "-f", "^" + spel() + "$"], capture_output=True, text=True).stdout.split()[0]
+        pid = t.spel
         t.sluit()
         try:
             begin = cpu_seconden(pid)
@@ -370,7 +376,7 @@ def test_poll_als_macos():
             verbruikt = cpu_seconden(pid) - begin
             assert verbruikt < 0.5, f"{verbruikt:.2f} s processortijd in 2 s na het ophangen"
         finally:
-            subprocess.run(["kill", "-9", pid])
+            os.kill(pid, signal.SIGKILL)
 
 
 def test_cursor_bij_melding():
@@ -465,7 +471,7 @@ def test_titel():
             zet_eigen_titel(t)
             start(t)
             t.wacht_op(lambda: titel(t) == TITEL, wat="de titel van het spel")
-            subprocess.run(["pkill", "-" + sein, "-f", "^" + spel() + "$"], check=True)
+            os.kill(t.spel, getattr(signal, "SIG" + sein))
             terminal_hersteld(t, status)
             assert titel(t) == EIGEN_TITEL, (sein, titel(t))
     # Where the terminal may not give the title back, the game leaves it
@@ -476,7 +482,7 @@ def test_titel():
             typ_spel(t)
             t.wacht_op_tekst("stop het spel met escape")
             t.typ("Escape")
-            t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+            t.wacht_op(lambda: not loopt(t.spel), wat="het einde van het spel")
             uit = t.uitvoer()
             assert not any(r in uit for r in (b"\x1b]", b"\x1b[22;", b"\x1b[23;")), (term, uit[:200])
 
@@ -484,23 +490,26 @@ def test_titel():
 def test_titel_xterm():
     # Three ways out: Escape, Ctrl+Z (and fg after it), and a signal.
     with Xterm(EIGEN_TITEL) as x:
+        wacht_op_de_shell(x)
         x.typ_letterlijk(spel())
         x.typ("Return")
+        pid = proces_van_de_shell(x)
         x.wacht_op(lambda: x.titel() == TITEL, "de titel van het spel")
-        x.wacht_op(loopt, "het spel")
         x.typ("ctrl+z")
         x.wacht_op(lambda: x.titel() == EIGEN_TITEL, "de eigen titel tijdens de stop")
         x.typ_letterlijk("fg")
         x.typ("Return")
         x.wacht_op(lambda: x.titel() == TITEL, "de titel van het spel na fg")
         x.typ("Escape")
-        x.wacht_op(lambda: not loopt(), "het einde van het spel")
+        x.wacht_op(lambda: not loopt(pid), "het einde van het spel")
         x.wacht_op(lambda: x.titel() == EIGEN_TITEL, "de eigen titel na Escape")
+        wacht_op_de_shell(x)
         x.typ_letterlijk(spel())
         x.typ("Return")
+        pid = proces_van_de_shell(x)
         x.wacht_op(lambda: x.titel() == TITEL, "de titel van het spel")
-        subprocess.run(["pkill", "-TERM", "-f", "^" + spel() + "$"], check=True)
-        x.wacht_op(lambda: not loopt(), "het einde van het spel")
+        os.kill(pid, signal.SIGTERM)
+        x.wacht_op(lambda: not loopt(pid), "het einde van het spel")
         x.wacht_op(lambda: x.titel() == EIGEN_TITEL, "de eigen titel na het sein")
 
 

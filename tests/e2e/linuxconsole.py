@@ -8,7 +8,6 @@ Usage: linuxconsole.py VENTJE CASE
            leaves the two result lines and status 0
   ascii    LANG=C: walls as an ASCII look-alike, not the letters the
            line-drawing set would show here
-  afdruk   the utf8 game in progress, saved as docs/linux-console.png
 
 The guest is a small initramfs: busybox, the game and the libraries ldd
 names. Its init starts the game on tty1 and copies /dev/vcsa1 to the
@@ -283,7 +282,7 @@ def einde(q):
     assert regels[1] == "bedankt voor het meespelen", tekst
 
 
-def test_utf8(afdruk=None):
+def test_utf8():
     with Qemu(VENTJE, "LANG=C.UTF-8") as q:
         scherm = start(q)
         muren = [scherm.cellen[3][x] for x in range(5, 66)] + [scherm.cellen[12][x] for x in range(10, 61)]
@@ -311,9 +310,6 @@ def test_utf8(afdruk=None):
         else:
             q.faal("niet naar beneden na Ctrl+Z en vijf keer omlaag")
         print(f"naar beneden na Ctrl+Z: {keer} keer gedrukt")
-        if afdruk:
-            q.toets("spc")
-            q.schermafdruk(afdruk)
         einde(q)
 
 
@@ -328,12 +324,6 @@ def test_ascii():
         assert 0x21 <= muren[0] < 0x7F and not muur.isalnum(), f"muren als {muur!r}:\n{scherm.tekst()}"
         q.wacht_op(lambda: q.scherm().figuur(ord("*")) == EERSTE_CEL, "het figuur als * op zijn eerste cel")
         einde(q)
-
-
-def test_afdruk():
-    if not shutil.which("convert"):
-        overslaan("convert ontbreekt (imagemagick)")
-    test_utf8(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "linux-console.png"))
 
 
 if __name__ == "__main__":

@@ -6,16 +6,22 @@ deb: the Debian package, judged by lintian, unpacked into a scratch root:
   tmux.
 arm64: the same for the arm64 package, its dependencies computed for arm64
   and no stricter than amd64's, the game played under qemu-user.
-tarball: the tarballs for any Linux: what they hold, a command linked fully
-  statically, the x86_64 one played in an empty chroot, the aarch64 one
-  under qemu-user without the ARM C library.
+pictogrammen: the icon rendered at each size in every Linux package (the
+  build renders them with rsvg-convert).
+tarball: the tarball for any x86_64 Linux: what it holds, a command linked
+  fully statically, played in an empty chroot.
+tarball_arm64: the same for aarch64, played under qemu-user without the
+  ARM C library.
 sha256sums: SHA256SUMS covers every package in the folder.
-zip: the Windows zip holds ventje.exe, which starts under Wine.
-gehard: every shipped Linux command as hardening-check judges it, and the
-  build flags and notes it cannot see.
+zip: the Windows zip holds ventje.exe, built to be placed anywhere in
+  memory and never to run data.
+zip_wine: the zip's ventje.exe started under Wine and played to Escape.
+gehard: the x86_64 commands as hardening-check judges them, and the build
+  flags and notes it cannot see.
+gehard_arm64: the same for the aarch64 commands.
 reproduceerbaar: the package workflow once more, in another folder, with
   umask 0002 and LC_ALL=C: every package the same bytes.
-Skipped (77) where the tools for a case are missing."""
+Skipped (77) where the tools for a case are missing, naming the tool."""
 
 import glob
 import json
@@ -29,15 +35,15 @@ import tempfile
 import xml.etree.ElementTree as ET
 import zipfile
 
-import terminal
 from geval import draai, vereist
-from terminal import Tmux, terminal_hersteld, typ_spel
+from terminal import Tmux, speel, terminal_hersteld, typ_spel
 
 BRON = os.path.abspath(sys.argv[1])
 PAKKETTEN = os.path.join(BRON, "build-package", "pakketten")
 AARCH64_WORTEL = "/usr/aarch64-linux-gnu"
 METAINFO = "share/metainfo/org.example.ventje.metainfo.xml"
-PICTOGRAMMEN = ["scalable/apps/ventje.svg"] + [f"{m}x{m}/apps/ventje.png" for m in (48, 64, 128, 256)]
+MENU = "share/applications/ventje.desktop"
+PICTOGRAM_MATEN = (48, 64, 128, 256)
 
 
 def voer_uit(*opdracht, **opties):
@@ -54,6 +60,22 @@ def pakket(naam):
     return pad
 
 
+def pak_uit(naam, map_):
+    """Unpacks a .deb or a tarball into map_; the install prefix in it (the
+    .deb's usr, the tarball's one folder)."""
+    if naam.endswith(".deb"):
+        voer_uit("dpkg-deb", "-x", pakket(naam), map_)
+        return os.path.join(map_, "usr")
+    with tarfile.open(pakket(naam)) as tar:
+        tar.extractall(map_)
+    return os.path.join(map_, naam.removesuffix(".tar.gz"))
+
+
+def menu(prefix):
+    """The desktop entry's fields."""
+    return dict(r.split("=", 1) for r in open(os.path.join(prefix, MENU)).read().splitlines() if "=" in r)
+
+
 def lintian(deb):
     """No errors, no warnings and no information; what lintian says is
     printed either way."""
@@ -66,24 +88,15 @@ def lintian(deb):
 def menu_en_softwarecentrum(prefix):
     """The desktop entry, its icon and the metainfo below an install prefix,
     as desktop-file-validate and appstreamcli judge them."""
-    entry = os.path.join(prefix, "share/applications/ventje.desktop")
-    uit = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+    uit = subprocess.run(["desktop-file-validate", os.path.join(prefix, MENU)], capture_output=True, text=True)
     assert uit.returncode == 0 and not uit.stdout.strip(), uit.stdout + uit.stderr
-    velden = dict(r.split("=", 1) for r in open(entry).read().splitlines() if "=" in r)
+    velden = menu(prefix)
     assert velden["Terminal"] == "true" and velden["Categories"] == "Game;ArcadeGame;", velden
     assert all(k in velden for k in ("Name", "Comment", "Keywords", "Name[nl]", "Comment[nl]", "Keywords[nl]")), velden
-    # The icon the entry names, in every size; the PNGs are rendered where
-    # rsvg-convert is installed.
-    pictogrammen = PICTOGRAMMEN if shutil.which("rsvg-convert") else PICTOGRAMMEN[:1]
-    if pictogrammen != PICTOGRAMMEN:
-        print("WAARSCHUWING: rsvg-convert ontbreekt: alleen het schaalbare pictogram nagekeken")
-    for pictogram in pictogrammen:
-        pad = os.path.join(prefix, "share/icons/hicolor", pictogram.replace("ventje", velden["Icon"]))
-        assert os.path.getsize(pad) > 0, pad
-        if pad.endswith(".png"):
-            png = open(pad, "rb").read(24)
-            maat = int(pictogram.split("x")[0])
-            assert png[:8] == b"\x89PNG\r\n\x1a\n" and int.from_bytes(png[16:20], "big") == maat, pad
+    # The icon the entry names, as drawn; its rendered sizes are
+    # test_pictogrammen's.
+    pad = os.path.join(prefix, "share/icons/hicolor/scalable/apps", velden["Icon"] + ".svg")
+    assert os.path.getsize(pad) > 0, pad
 
     metainfo = os.path.join(prefix, METAINFO)
     uit = subprocess.run(["appstreamcli", "validate", "--no-net", "--no-color", metainfo], capture_output=True, text=True)
@@ -98,19 +111,11 @@ def menu_en_softwarecentrum(prefix):
         assert os.path.exists(os.path.join(BRON, "docs", beeld.text.rsplit("/", 1)[1])), beeld.text
 
 
-def speel(t, opdracht, wacht=15):
-    """Plays the game to Escape: status 0 and the terminal as it was."""
-    os.environ["VENTJE"] = opdracht
-    terminal.speel(t, wacht=wacht)
-
-
-def speel_waar_ook(t, opdracht, proces, wacht=15):
+def speel_waar_ook(t, opdracht, wacht=15):
     """Plays a command that may find no locale at all to Escape: the figure
     in UTF-8 (¤) or as its ASCII look-alike (*), never anything else; every
     byte it sends valid UTF-8 for the pane's UTF-8 terminal, and none above
-    0x7F with the ASCII look; status 0 and the terminal as it was. proces is
-    the game's command line as pgrep sees it."""
-    os.environ["VENTJE"] = proces
+    0x7F with the ASCII look; status 0 and the terminal as it was."""
     t.bewaar_uitvoer()
     typ_spel(t, opdracht)
     t.wacht_op_tekst("stop het spel met escape", seconden=wacht)
@@ -154,17 +159,17 @@ def test_deb():
     afhankelijk = voer_uit("dpkg-deb", "-f", deb, "Depends").stdout
     assert "libc6" in afhankelijk and "libstdc++6" in afhankelijk, afhankelijk
 
-    with tempfile.TemporaryDirectory() as wortel:
-        voer_uit("dpkg-deb", "-x", deb, wortel)
-        handleiding = os.path.join(wortel, "usr/share/man/man6/ventje.6.gz")
+    with tempfile.TemporaryDirectory() as map_:
+        prefix = pak_uit(os.path.basename(deb), map_)
+        handleiding = os.path.join(prefix, "share/man/man6/ventje.6.gz")
         man = subprocess.run(["man", "--warnings", "-l", handleiding], capture_output=True, text=True,
                              env=dict(os.environ, MANWIDTH="80", MANPAGER="cat", PAGER="cat"))
         assert man.returncode == 0 and man.stderr == "", man.stderr
         assert "KEYS" in man.stdout and "EXIT STATUS" in man.stdout, man.stdout
-        assert os.path.exists(os.path.join(wortel, "usr/share/doc/ventje/copyright"))
-        menu_en_softwarecentrum(os.path.join(wortel, "usr"))
+        assert os.path.exists(os.path.join(prefix, "share/doc/ventje/copyright"))
+        menu_en_softwarecentrum(prefix)
         with Tmux(100, 40) as t:
-            speel(t, os.path.join(wortel, "usr/games/ventje"))
+            speel(t, os.path.join(prefix, "games/ventje"))
 
 
 def test_arm64():
@@ -184,17 +189,35 @@ def test_arm64():
         assert subprocess.run(["dpkg", "--compare-versions", versie_, "le", amd64[naam]]).returncode == 0, \
             f"arm64 vraagt {naam} (>= {versie_}), amd64 {naam} (>= {amd64[naam]})"
 
-    with tempfile.TemporaryDirectory() as wortel:
-        voer_uit("dpkg-deb", "-x", deb, wortel)
-        ventje = os.path.join(wortel, "usr/games/ventje")
+    with tempfile.TemporaryDirectory() as map_:
+        prefix = pak_uit(os.path.basename(deb), map_)
+        ventje = os.path.join(prefix, "games/ventje")
         assert "AArch64" in voer_uit("readelf", "-h", ventje).stdout
         # libc6 as new as the newest glibc symbol version the command
         # needs, and no newer.
         nodig = ".".join(map(str, glibc_versie(ventje)))
         assert arm64["libc6"] == nodig, f"libc6 (>= {arm64['libc6']}), de opdracht vraagt GLIBC_{nodig}"
-        menu_en_softwarecentrum(os.path.join(wortel, "usr"))
+        menu_en_softwarecentrum(prefix)
         with Tmux(100, 40) as t:
             speel(t, f"{qemu()} {ventje}", wacht=60)
+
+
+def test_pictogrammen():
+    """The icon the menu entry names, at every size a desktop asks for, in
+    every package for Linux the folder holds (those for arm64 where they
+    were made): PNGs the build renders only with rsvg-convert."""
+    vereist("rsvg-convert", "dpkg-deb")
+    namen = sorted(n for n in os.listdir(PAKKETTEN) if n.endswith(".deb") or re.match(r"ventje-.*-linux-.*\.tar\.gz$", n))
+    assert {f"ventje_{versie()}_amd64.deb", f"ventje-{versie()}-linux-x86_64.tar.gz"} <= set(namen), namen
+    for naam in namen:
+        with tempfile.TemporaryDirectory() as map_:
+            prefix = pak_uit(naam, map_)
+            for maat in PICTOGRAM_MATEN:
+                pad = os.path.join(prefix, f"share/icons/hicolor/{maat}x{maat}/apps", menu(prefix)["Icon"] + ".png")
+                assert os.path.exists(pad), f"{naam}: {os.path.relpath(pad, prefix)} ontbreekt"
+                png = open(pad, "rb").read(24)
+                assert png[:8] == b"\x89PNG\r\n\x1a\n" and int.from_bytes(png[16:20], "big") == maat, (naam, pad)
+        print(f"{naam}: {len(PICTOGRAM_MATEN)} pictogrammen")
 
 
 def afhankelijkheden(deb):
@@ -222,46 +245,52 @@ def statisch_pie(programma):
     assert not nodige_bibliotheken(programma), nodige_bibliotheken(programma)
 
 
+def tarball(processor, map_):
+    """The tarball for any Linux on processor, unpacked into map_: what it
+    holds, its menu entry and metainfo, and its command linked fully
+    statically; the command's path."""
+    naam = f"ventje-{versie()}-linux-{processor}.tar.gz"
+    with tarfile.open(pakket(naam)) as tar:
+        inhoud = set(tar.getnames())
+    map_in_tar = naam.removesuffix(".tar.gz")
+    for bestand in ("bin/ventje", "share/man/man6/ventje.6.gz", "README.md", "LICENSE", MENU, METAINFO):
+        assert f"{map_in_tar}/{bestand}" in inhoud, (bestand, sorted(inhoud))
+    prefix = pak_uit(naam, map_)
+    ventje = os.path.join(prefix, "bin/ventje")
+    statisch_pie(ventje)
+    menu_en_softwarecentrum(prefix)
+    return ventje
+
+
 def test_tarball():
     vereist("readelf", "tmux", "desktop-file-validate", "appstreamcli", "chroot")
-    processors = ["x86_64"]
-    if shutil.which("aarch64-linux-gnu-g++") and shutil.which("qemu-aarch64"):
-        processors.append("aarch64")
-    else:
-        print("WAARSCHUWING: aarch64-linux-gnu-g++ of qemu-aarch64 ontbreekt: alleen de tarball voor x86_64 nagekeken")
-    for processor in processors:
-        naam = f"ventje-{versie()}-linux-{processor}"
-        with tarfile.open(pakket(naam + ".tar.gz")) as tar, tempfile.TemporaryDirectory() as map_:
-            inhoud = set(tar.getnames())
-            for bestand in ("bin/ventje", "share/man/man6/ventje.6.gz", "README.md", "LICENSE",
-                            "share/applications/ventje.desktop", METAINFO):
-                assert f"{naam}/{bestand}" in inhoud, (bestand, sorted(inhoud))
-            tar.extractall(map_)
-            prefix = os.path.join(map_, naam)
-            ventje = os.path.join(prefix, "bin/ventje")
-            statisch_pie(ventje)
-            menu_en_softwarecentrum(prefix)
-            if processor == "x86_64":
-                # An empty root: nothing in it but the command. No C
-                # library, no locale, no /dev, no /etc: the pane's pty is
-                # the terminal it inherits.
-                wortel = os.path.join(map_, "wortel")
-                os.mkdir(wortel)
-                shutil.copy(ventje, os.path.join(wortel, "ventje"))
-                chroot = "chroot" if os.geteuid() == 0 else "unshare -r chroot"
-                uit = voer_uit(*chroot.split(), wortel, "/ventje", "--version").stdout
-                assert versie() in uit, uit
-                with Tmux(100, 40) as t:
-                    speel_waar_ook(t, f"{chroot} {wortel} /ventje", "/ventje")
-            else:
-                # No ARM C library for qemu to find (no -L): the command
-                # brings all it needs.
-                emulator = shutil.which("qemu-aarch64")
-                uit = subprocess.run([emulator, ventje, "--version"], capture_output=True, text=True,
-                                     env={"PATH": "/usr/bin:/bin"}, check=True).stdout
-                assert versie() in uit, uit
-                with Tmux(100, 40) as t:
-                    speel_waar_ook(t, f"{emulator} {ventje}", f"{emulator} {ventje}", wacht=60)
+    with tempfile.TemporaryDirectory() as map_:
+        ventje = tarball("x86_64", map_)
+        # An empty root: nothing in it but the command. No C library, no
+        # locale, no /dev, no /etc: the pane's pty is the terminal it
+        # inherits.
+        wortel = os.path.join(map_, "wortel")
+        os.mkdir(wortel)
+        shutil.copy(ventje, os.path.join(wortel, "ventje"))
+        chroot = "chroot" if os.geteuid() == 0 else "unshare -r chroot"
+        uit = voer_uit(*chroot.split(), wortel, "/ventje", "--version").stdout
+        assert versie() in uit, uit
+        with Tmux(100, 40) as t:
+            speel_waar_ook(t, f"{chroot} {wortel} /ventje")
+
+
+def test_tarball_arm64():
+    vereist("aarch64-linux-gnu-g++", "qemu-aarch64", "readelf", "tmux", "desktop-file-validate", "appstreamcli")
+    with tempfile.TemporaryDirectory() as map_:
+        ventje = tarball("aarch64", map_)
+        # No ARM C library for qemu to find (no -L): the command brings all
+        # it needs.
+        emulator = shutil.which("qemu-aarch64")
+        uit = subprocess.run([emulator, ventje, "--version"], capture_output=True, text=True,
+                             env={"PATH": "/usr/bin:/bin"}, check=True).stdout
+        assert versie() in uit, uit
+        with Tmux(100, 40) as t:
+            speel_waar_ook(t, f"{emulator} {ventje}", wacht=60)
 
 
 def test_sha256sums():
@@ -275,21 +304,31 @@ def test_sha256sums():
     assert uit.returncode == 0, uit.stdout + uit.stderr
 
 
-def test_zip():
-    vereist("x86_64-w64-mingw32-g++-posix")
-    with zipfile.ZipFile(pakket(f"ventje-{versie()}-windows-x64.zip")) as z, tempfile.TemporaryDirectory() as map_:
+def windows_zip(map_):
+    """The Windows zip unpacked into map_, ventje.exe and LEESMIJ.txt in
+    it; ventje.exe's path."""
+    with zipfile.ZipFile(pakket(f"ventje-{versie()}-windows-x64.zip")) as z:
         namen = z.namelist()
         assert any(n.endswith("/ventje.exe") for n in namen) and any(n.endswith("/LEESMIJ.txt") for n in namen), namen
         z.extractall(map_)
-        exe = next(glob.iglob(os.path.join(map_, "*", "ventje.exe")))
+    return next(glob.iglob(os.path.join(map_, "*", "ventje.exe")))
+
+
+def test_zip():
+    vereist("x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-objdump")
+    with tempfile.TemporaryDirectory() as map_:
+        exe = windows_zip(map_)
         # Address space layout randomisation and no execution from data.
         kop = voer_uit("x86_64-w64-mingw32-objdump", "-p", exe).stdout
         kenmerken = kop[kop.index("DllCharacteristics"):].split("\n\n")[0]
         for kenmerk in ("HIGH_ENTROPY_VA", "DYNAMIC_BASE", "NX_COMPAT"):
             assert kenmerk in kenmerken, kenmerken
-        if not shutil.which("wine"):
-            print("wine ontbreekt: de zip is nagekeken, ventje.exe niet gestart")
-            return
+
+
+def test_zip_wine():
+    vereist("x86_64-w64-mingw32-g++-posix", "wine", "tmux")
+    with tempfile.TemporaryDirectory() as map_:
+        exe = windows_zip(map_)
         # The Wine prefix of the Windows build's tests, made once.
         prefix = os.path.join(BRON, "build-windows", "wine")
         os.makedirs(os.path.dirname(prefix), exist_ok=True)
@@ -319,23 +358,18 @@ EIGEN = {"x86_64": ("-fcf-protection", "x86 feature: IBT, SHSTK"),
          "aarch64": ("-mbranch-protection=standard", "AArch64 feature: BTI, PAC")}
 
 
-def test_gehard():
+def gehard(processor, debian):
+    """The commands for processor (Debian's name for it: debian), the .deb's
+    and the tarball's, and the builds that made them."""
     vereist("hardening-check", "dpkg-deb", "readelf")
-    opdrachten = [("package", f"ventje_{versie()}_amd64.deb", "x86_64", "dynamisch"),
-                  ("package-portable", f"ventje-{versie()}-linux-x86_64.tar.gz", "x86_64", "statisch")]
-    if shutil.which("aarch64-linux-gnu-g++"):
-        opdrachten += [("package-arm64", f"ventje_{versie()}_arm64.deb", "aarch64", "dynamisch"),
-                       ("package-portable-arm64", f"ventje-{versie()}-linux-aarch64.tar.gz", "aarch64", "statisch")]
+    achter = "" if debian == "amd64" else "-" + debian
+    opdrachten = [("package" + achter, f"ventje_{versie()}_{debian}.deb", "dynamisch"),
+                  ("package-portable" + achter, f"ventje-{versie()}-linux-{processor}.tar.gz", "statisch")]
     fouten = []
-    for preset, naam, processor, soort in opdrachten:
+    for preset, naam, soort in opdrachten:
         with tempfile.TemporaryDirectory() as map_:
-            if naam.endswith(".deb"):
-                voer_uit("dpkg-deb", "-x", pakket(naam), map_)
-                ventje = os.path.join(map_, "usr/games/ventje")
-            else:
-                with tarfile.open(pakket(naam)) as tar:
-                    tar.extractall(map_)
-                ventje = next(glob.iglob(os.path.join(map_, "*/bin/ventje")))
+            prefix = pak_uit(naam, map_)
+            ventje = os.path.join(prefix, "games/ventje" if naam.endswith(".deb") else "bin/ventje")
             uit = subprocess.run(["hardening-check", ventje], capture_output=True, text=True).stdout
             print(f"{naam}:\n{uit}")
             oordeel = dict(r.strip().split(": ", 1) for r in uit.splitlines()[1:] if ": " in r)
@@ -359,6 +393,15 @@ def test_gehard():
             if noot not in voer_uit("readelf", "-nW", o).stdout:
                 fouten.append(f"{o}: zonder '{noot}'")
     assert not fouten, "\n".join(fouten)
+
+
+def test_gehard():
+    gehard("x86_64", "amd64")
+
+
+def test_gehard_arm64():
+    vereist("aarch64-linux-gnu-g++")
+    gehard("aarch64", "arm64")
 
 
 def test_reproduceerbaar():

@@ -1,7 +1,8 @@
 """The real game in a real terminal: tmux runs it, send-keys types,
 capture-pane reads the screen (Tmux); and the steps of a game played from
 the pane's shell, with the terminal checked as it was before it. The game
-is the command in $VENTJE."""
+is the command in $VENTJE; the game a shell started is known by its pid,
+found from the shell's (proces_van_de_shell), never by its name."""
 
 import os
 import re
@@ -33,6 +34,9 @@ class Tmux(Afsluitbaar):
         self._tmux("respawn-pane", "-k",
                    "env", "-i", "PATH=" + os.environ.get("PATH", "/usr/bin:/bin"), "TERM=xterm-256color", "LANG=C.UTF-8",
                    "HOME=" + self.map, "PS1=$ ", *omgeving, *programma)
+        # The pane's own process: the shell, or the command's sh.
+        self.shell = int(self.info("#{pane_pid}"))
+        self.spel = None  # the game's pid, once typ_spel has started it
         if not opdracht:
             self.wacht_op(lambda: "$" in self.tekst())
 
@@ -138,19 +142,56 @@ def lees_af(t, naam):
     return open(pad).read()
 
 
-def loopt():
-    return subprocess.run(["pgrep", "-f", "^" + spel() + "$"], capture_output=True).returncode == 0
+def proces_stat(pid):
+    """The fields of /proc/PID/stat after the command's name: [0] the
+    state, [5] the terminal's foreground process group (tpgid), [11] and
+    [12] the user and system time in clock ticks."""
+    return open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+
+
+def loopt(pid):
+    """Whether the process is there and has not ended (a zombie has)."""
+    try:
+        return proces_stat(pid)[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def voorgrond(shell):
+    """The terminal's foreground process group, as the shell's stat says
+    it: the shell's own pid while it waits for a command."""
+    return int(proces_stat(shell)[5])
+
+
+def wacht_op_de_shell(terminal):
+    """Until the terminal's shell holds the foreground again: a command
+    that has written its last byte may still hold it a moment."""
+    terminal.wacht_op(lambda: voorgrond(terminal.shell) == terminal.shell, wat="de shell in de voorgrond")
+
+
+def proces_van_de_shell(terminal):
+    """The pid of the program the terminal's shell has just started. With
+    job control a command runs in a process group of its own, and the
+    terminal gives that group the foreground: its leader is the program
+    (the emulator that runs it, in a cross build; a sh -c that execs it
+    becomes it). The command must have been typed once the shell held the
+    foreground (wacht_op_de_shell), or an earlier command's group could
+    be taken for it."""
+    terminal.wacht_op(lambda: voorgrond(terminal.shell) != terminal.shell, wat="een programma in de voorgrond")
+    return voorgrond(terminal.shell)
 
 
 def typ_spel(t, opdracht="{spel}"):
     """Notes the terminal's settings for terminal_hersteld, then runs the
     game from the pane's shell by the command line opdracht, in which
-    {spel} stands for the game."""
+    {spel} stands for the game; t.spel is its pid from then on."""
     t.typ_letterlijk(f"cd {t.map}; stty -g > voor.stty")
     t.typ("Enter")
     lees_af(t, "voor.stty")
+    wacht_op_de_shell(t)
     t.typ_letterlijk(opdracht.format(spel=spel()))
     t.typ("Enter")
+    t.spel = proces_van_de_shell(t)
 
 
 def start(t, opdracht="{spel}"):
@@ -163,7 +204,7 @@ def start(t, opdracht="{spel}"):
 def terminal_hersteld(t, status):
     """After the game: the same terminal settings, a visible cursor, and a
     shell that echoes and runs what is typed."""
-    t.wacht_op(lambda: not loopt(), wat="het einde van het spel")
+    t.wacht_op(lambda: not loopt(t.spel), wat="het einde van het spel")
     # Typed into the shell: it echoes, and runs it.
     t.typ_letterlijk("echo EXIT=$?; stty -g > na.stty")
     t.wacht_op_tekst("echo EXIT=$?; stty -g > na.stty")
@@ -190,7 +231,8 @@ def speel(t, opdracht="{spel}", wacht=15):
 class Xterm(Afsluitbaar):
     """xterm on a screen of its own (Xvfb, no window manager), its shell
     typed into from the X server as a player types; the window's name is
-    what a taskbar shows. titel is the window's name at the start."""
+    what a taskbar shows. titel is the window's name at the start; shell
+    is the pid of xterm's shell."""
 
     def __init__(self, titel):
         vereist("xterm", "Xvfb", "xdotool")
@@ -202,6 +244,9 @@ class Xterm(Afsluitbaar):
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.venster = self.scherm.venster("--pid", str(self.xterm.pid))
         self.wacht_op(lambda: self.titel() == titel, "de eigen titel")
+        kinderen = f"/proc/{self.xterm.pid}/task/{self.xterm.pid}/children"
+        self.wacht_op(lambda: open(kinderen).read().split(), "de shell")
+        self.shell = int(open(kinderen).read().split()[0])
 
     def sluit(self):
         self.xterm.kill()

@@ -7,7 +7,6 @@ own. The rest need Chromium's DevTools protocol and run there only.
 Skipped (77) where an engine, its driver or Selenium is missing, and the
 accessibility case where axe-core is (npm ci installs it and puppeteer-core)."""
 
-import base64
 import os
 import shutil
 import sys
@@ -453,16 +452,15 @@ def test_installeerbaar():
 
 
 def test_met_werker():
-    # Served, the manifest is linked and, where the engine has workers,
-    # the worker registered once the game shows; the game plays on, and no
-    # error is reported.
+    # Served, the manifest is linked and the worker registered once the
+    # game shows, in every engine (each has workers); the game plays on,
+    # and no error is reported.
     with Server(PAGINA) as server, MOTOR() as b:
+        print(b.versie)
         b.ga(server.adres)
         opening(b)
         b.wacht_op(lambda: b.js("return !!document.querySelector('link[rel=manifest]')"), wat="het manifest")
-        if b.js("return 'serviceWorker' in navigator"):
-            b.wacht_op(lambda: werker_actief(b), wat="de werker")
-        print(f"{b.versie}: werker {'actief' if werker_actief(b) else 'niet beschikbaar'}")
+        b.wacht_op(lambda: werker_actief(b), wat="de werker")
         b.toets(Keys.ARROW_RIGHT)
         b.wacht_op(lambda: figuur_x(b) >= 14, wat="naar rechts lopen")
         assert not b.fouten(), b.fouten()
@@ -479,28 +477,6 @@ def test_van_schijf_zonder_werker():
         assert not b.js("return !!document.querySelector('link[rel=manifest]')")
         assert not b.js("return !!(navigator.serviceWorker && navigator.serviceWorker.controller)")
         assert not b.fouten(), b.fouten()
-
-
-def test_afdruk():
-    """Not a test: the README's pictures of the page, a game in progress, in
-    a desktop window and on a phone upright and on its side."""
-    docs = os.path.join(BRON, "docs")
-    with Server(PAGINA) as server, Chromium() as b:
-        for naam, breed, hoog, verhouding, aanraak in (("web.png", 1000, 760, 1, False),
-                                                       ("telefoon-staand.png", 390, 844, 3, True),
-                                                       ("telefoon-liggend.png", 844, 390, 3, True)):
-            b.als(breed, hoog, verhouding, aanraak)
-            b.driver.get(server.adres)
-            opening(b)
-            b.toets(Keys.ARROW_RIGHT)
-            b.wacht_op(lambda: figuur_x(b) >= 30, wat="naar rechts lopen")
-            b.toets(Keys.ARROW_DOWN)
-            b.wacht_op(lambda: figuur_y(b) >= 20, wat="naar beneden lopen")
-            b.toets(Keys.SPACE)
-            b.wacht_op(b.stilstand, wat="stilstaan")
-            png = b.cdp("Page.captureScreenshot", format="png")["data"]
-            with open(os.path.join(docs, naam), "wb") as f:
-                f.write(base64.b64decode(png))
 
 
 if __name__ == "__main__":

@@ -280,11 +280,6 @@ def test_wineconsole(afdrukken=None):
         assert (na.codetabellen, na.cursor) == (voor.codetabellen, voor.cursor), (na.codetabellen, na.cursor)
 
 
-def test_afdruk():
-    """The pictures of the Windows console in docs/, taken anew."""
-    test_wineconsole(os.path.join(BRON, "docs"))
-
-
 # The .exe's face and name: its icon and version information as wrestool
 # (icoutils) reads them, and its console window's title.
 EXE = os.path.join(BOUW, "ventje.exe")
