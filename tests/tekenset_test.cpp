@@ -36,8 +36,7 @@ TEST(Cp850, GlyphsAlsOpDeConsole) {
 namespace {
 
 // The 8-bit sets come from iconv's conversion modules, which an emulated
-// machine's sysroot may lack (a real one has them): there their cases are
-// skipped, and say so.
+// machine's sysroot may lack (a real one has them).
 const char* const ACHT_BITS_SETS[] = {"ISO-8859-1", "ISO-8859-15", "KOI8-R", "CP1252"};
 
 // The first of them this system's iconv cannot convert to, or null.
@@ -97,9 +96,16 @@ void toets_afdrukbaar(const char* codeset) {
 
 TEST(Tekenset, AsciiAfdrukbaar) { toets_afdrukbaar("ANSI_X3.4-1968"); }
 
-// The 8-bit sets' own glyphs, where the system can convert to them.
+// The 8-bit sets' own glyphs. Only a build that says so (an emulated
+// machine's sysroot) may lack them.
 TEST(Tekenset, AchtBitsSets) {
-    if (const char* set = ontbrekende_set()) GTEST_SKIP() << "iconv kent " << set << " hier niet";
+    if (const char* set = ontbrekende_set()) {
+#ifdef VENTJE_ZONDER_ACHT_BITS_SETS
+        GTEST_SKIP() << "iconv kent " << set << " hier niet: " << VENTJE_ZONDER_ACHT_BITS_SETS;
+#else
+        FAIL() << "iconv kent " << set << " niet";
+#endif
+    }
     const auto ELK = Tekenset::ELK, LIJNEN = Tekenset::LIJNEN;
     toets_tekensets({
         {"ISO-8859-1", SCHILDPAD, "\xA4", ELK}, {"ISO-8859-1", SCHILD, "\xF8", ELK},

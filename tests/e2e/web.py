@@ -14,7 +14,7 @@ import tempfile
 import time
 
 import gewicht
-from geval import Tijdslimiet, draai, overslaan, vereist_module
+from geval import Tijdslimiet, draai, overslaan, vereist, vereist_module
 from schermen import controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
 
 vereist_module("selenium")  # every driver's keys, and two of the drivers
@@ -417,6 +417,8 @@ def werker_actief(b):
 
 
 def test_installeerbaar():
+    # An app's icons are the PNGs the build renders with rsvg-convert.
+    vereist("rsvg-convert")
     map_ = tempfile.mkdtemp(prefix="ventje-pagina-")
     try:
         shutil.copytree(PAGINA, map_, dirs_exist_ok=True)

@@ -296,7 +296,8 @@ def wrestool(*argumenten):
 
 
 def test_bronnen():
-    vereist("x86_64-w64-mingw32-g++-posix", "wrestool", "icotool")
+    # The icon's sizes are the PNGs the build renders with rsvg-convert.
+    vereist("x86_64-w64-mingw32-g++-posix", "wrestool", "icotool", "rsvg-convert")
     if not os.path.exists(EXE):
         test_bouw()
     lijst = wrestool("-l").decode()
