@@ -1,12 +1,14 @@
-# The game's icon, rendered from its drawing at the sizes a host asks for.
-# ventje_pictogrammen(VAR MAP MAAT...) adds the rules that make
-# MAP/MAATxMAAT/ventje.png for each size and sets VAR to their paths; to
-# nothing, with a warning, where rsvg-convert (librsvg2-bin) is missing.
+# A program's icon, rendered from its drawing at the sizes a host asks for.
+# ventje_pictogrammen(VAR MAP SVG MAAT...) adds the rules that make
+# MAP/MAATxMAAT/ventje.png from the drawing SVG for each size and sets VAR
+# to their paths; to nothing, with a warning, where rsvg-convert
+# (librsvg2-bin) is missing. VENTJE_SVG is the game's drawing, the icon of
+# a page whose program names none.
 
 set(VENTJE_SVG ${CMAKE_CURRENT_LIST_DIR}/ventje.svg)
 find_program(RSVG_CONVERT rsvg-convert NO_CMAKE_FIND_ROOT_PATH)
 
-function(ventje_pictogrammen uit map)
+function(ventje_pictogrammen uit map svg)
   set(pngs)
   if(NOT RSVG_CONVERT)
     message(WARNING "rsvg-convert ontbreekt: geen pictogrammen van ${ARGN} pixels")
@@ -15,8 +17,8 @@ function(ventje_pictogrammen uit map)
       set(png ${map}/${maat}x${maat}/ventje.png)
       add_custom_command(OUTPUT ${png}
                          COMMAND ${CMAKE_COMMAND} -E make_directory ${map}/${maat}x${maat}
-                         COMMAND ${RSVG_CONVERT} -w ${maat} -h ${maat} -o ${png} ${VENTJE_SVG}
-                         DEPENDS ${VENTJE_SVG})
+                         COMMAND ${RSVG_CONVERT} -w ${maat} -h ${maat} -o ${png} ${svg}
+                         DEPENDS ${svg})
       list(APPEND pngs ${png})
     endforeach()
   endif()

@@ -218,7 +218,7 @@ TerminalConsole::TerminalConsole(int in, int uit) {
     }
     herstel.in = in;
     herstel.uit = uit;
-    if (houdt_titelstapel(term)) herstel.titel = titel_zetten(VENTJE_TITEL);
+    if (*ventje_venstertitel && houdt_titelstapel(term)) herstel.titel = titel_zetten(ventje_venstertitel);
     tcgetattr(in, &herstel.oud);
     // Raw: no echo, no line buffering, no translation of input or output;
     // the signal keys (Ctrl+C, Ctrl+Z, Ctrl+\) keep working.
