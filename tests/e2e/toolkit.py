@@ -141,9 +141,11 @@ def test_windows():
     voer_uit("cmake", "--preset", "windows", cwd=BRON)
     voer_uit("cmake", "--build", "--preset", "windows", "-j2", "--target", "windowsconsole", cwd=BRON)
     with Werkplaats(windows.BOUW) as w:
-        # A cross toolchain looks for packages only below its own root:
-        # the package's folder is named outright.
-        w.bouw_voorbeeld(f"--toolchain={os.path.join(BRON, 'cmake', 'mingw-w64.cmake')}",
+        # The toolchain file as a programmer would have it, of their own.
+        # A cross toolchain looks for packages only below its own root: the
+        # package's folder is named outright.
+        toolchain = shutil.copy(os.path.join(BRON, "cmake", "mingw-w64.cmake"), w.map)
+        w.bouw_voorbeeld(f"--toolchain={toolchain}",
                          f"-DVentje_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Ventje')}")
         with windows.wine_in_tmux(80, 30) as t:
             t.typ_letterlijk(f"wine {os.path.join(w.bouw, 'toetsen.exe')}; echo EXIT=$?")
