@@ -9,10 +9,12 @@ windows: the same example for Windows, with a toolkit built by mingw-w64
   (build-windows) in a prefix of its own, run under Wine in tmux.
 web: the same example as a page, with the toolkit of the emscripten build
   BOUW, in headless Chromium.
-deb: the developers' package: lintian -I says nothing, and the example
-  builds against the package's files unpacked into a scratch root.
+deb: the developers' packages: lintian -I says nothing of them, and the
+  example builds against the amd64 package's files unpacked into a scratch
+  root.
 Skipped (77) where a case's tools are missing."""
 
+import glob
 import os
 import shutil
 import subprocess
@@ -184,13 +186,16 @@ def test_web():
 def test_deb():
     vereist("dpkg-deb", "lintian", "cmake")
     deb = pakket.pakket(f"libventje-dev_{pakket.versie()}_amd64.deb")
-    pakket.lintian(deb)
+    # arm64's too, where the package workflow made it.
+    for elk in sorted(glob.glob(os.path.join(pakket.PAKKETTEN, "libventje-dev_*.deb"))):
+        pakket.lintian(elk)
     with Werkplaats(None) as w:
         voer_uit("dpkg-deb", "-x", deb, w.prefix)
         inhoud = {os.path.relpath(os.path.join(wortel, n), w.prefix) for wortel, _, namen in os.walk(w.prefix)
                   for n in namen}
-        for nodig in ("usr/include/ventje/console.h", "usr/lib/libventje-terminal.a",
-                      "usr/lib/cmake/Ventje/VentjeConfig.cmake", "usr/lib/pkgconfig/ventje.pc",
+        for nodig in ("usr/include/ventje/console.h", "usr/lib/x86_64-linux-gnu/libventje-terminal.a",
+                      "usr/lib/x86_64-linux-gnu/cmake/Ventje/VentjeConfig.cmake",
+                      "usr/lib/x86_64-linux-gnu/pkgconfig/ventje.pc",
                       "usr/share/ventje/cmake/programma.cmake", "usr/share/doc/libventje-dev/copyright"):
             assert nodig in inhoud, f"{nodig} ontbreekt in {sorted(inhoud)}"
         # The package's files, wherever they lie, build a program.
