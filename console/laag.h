@@ -94,3 +94,9 @@ inline int klok_rond(std::int64_t ms) { return static_cast<int>(static_cast<std:
 // processor busy (it may end early; callers check the clock).
 int klok_ms();
 void slaap_ms(int ms);
+
+// The program's name, which a console gives its window while the program
+// runs, where it can give the window its own title back afterwards. The
+// program brings it (its build makes it from the program's description
+// file); an empty name leaves the window's title as it is.
+extern const char ventje_venstertitel[];

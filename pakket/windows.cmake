@@ -1,32 +1,59 @@
-# What Windows shows of the program: the game's icon, in the .exe at the
-# sizes Explorer, the taskbar and Alt+Tab use, and its version information
+# What Windows shows of a program: its icon, in the .exe at the sizes
+# Explorer, the taskbar and Alt+Tab use, and its version information
 # (ventje.rc), compiled by mingw-w64's resource compiler into the .exe.
-# ventje_windows_bronnen(TARGET) adds them to the program.
+# ventje_windows_bronnen(TARGET JSON SVG COPYRIGHT) adds them to the
+# program: the icon where SVG names a drawing, the version information where
+# the project has a version, with the name and description of the
+# program's description file JSON and the line COPYRIGHT; neither: nothing.
 
-include(${CMAKE_CURRENT_LIST_DIR}/pictogram.cmake)
 enable_language(RC)
 find_program(ICOTOOL icotool)
+# The template beside this file, in the source tree and installed.
+set(VENTJE_RC ${CMAKE_CURRENT_LIST_DIR}/ventje.rc)
 
-function(ventje_windows_bronnen doel)
-  # The numbers and the notice as the project and its licence give them.
-  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE VENTJE_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
-  set(map ${CMAKE_CURRENT_BINARY_DIR}/windows)
+function(ventje_windows_bronnen doel json svg copyright)
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${doel}-windows)
   set(VENTJE_ICOON "")
-  ventje_pictogrammen(pngs ${map} 16 24 32 48 64 256)
-  if(pngs AND NOT ICOTOOL)
-    message(WARNING "icotool not found (Debian package icoutils): ventje.exe is built without its icon")
-  elseif(pngs)
+  if(svg)
+    ventje_pictogrammen(pngs ${map} ${svg} 16 24 32 48 64 256)
+  endif()
+  if(svg AND pngs AND NOT ICOTOOL)
+    message(WARNING "icotool not found (Debian package icoutils): ${doel}.exe is built without its icon")
+  elseif(svg AND pngs)
     # The largest as PNG inside the .ico, as Windows reads it: a bitmap of
     # 256 x 256 would be four times its size.
     list(POP_BACK pngs grootste)
-    add_custom_command(OUTPUT ${map}/ventje.ico
-                       COMMAND ${ICOTOOL} -c -o ${map}/ventje.ico ${pngs} --raw=${grootste}
+    add_custom_command(OUTPUT ${map}/${doel}.ico
+                       COMMAND ${ICOTOOL} -c -o ${map}/${doel}.ico ${pngs} --raw=${grootste}
                        DEPENDS ${pngs} ${grootste})
-    add_custom_target(${doel}_pictogram DEPENDS ${map}/ventje.ico)
+    add_custom_target(${doel}_pictogram DEPENDS ${map}/${doel}.ico)
     add_dependencies(${doel} ${doel}_pictogram)
-    set(VENTJE_ICOON "1 ICON \"${map}/ventje.ico\"")
-    set_source_files_properties(${map}/ventje.rc PROPERTIES OBJECT_DEPENDS ${map}/ventje.ico)
+    set(VENTJE_ICOON "1 ICON \"${map}/${doel}.ico\"")
+    set_source_files_properties(${map}/${doel}.rc PROPERTIES OBJECT_DEPENDS ${map}/${doel}.ico)
   endif()
-  configure_file(${PROJECT_SOURCE_DIR}/pakket/ventje.rc ${map}/ventje.rc @ONLY)
-  target_sources(${doel} PRIVATE ${map}/ventje.rc)
+  # Texts as a resource script quotes them: a quote doubled.
+  file(READ ${json} beschrijving)
+  string(JSON NAAM GET "${beschrijving}" naam)
+  string(JSON BESCHRIJVING GET "${beschrijving}" beschrijving)
+  foreach(tekst NAAM BESCHRIJVING)
+    string(REPLACE "\"" "\"\"" ${tekst} "${${tekst}}")
+  endforeach()
+  string(REPLACE "\"" "\"\"" COPYRIGHT "${copyright}")
+  set(VERSIE_INFORMATIE 0)
+  if(PROJECT_VERSION)
+    set(VERSIE_INFORMATIE 1)
+    foreach(deel MAJOR MINOR PATCH)
+      if(PROJECT_VERSION_${deel} STREQUAL "")
+        set(PROJECT_VERSION_${deel} 0)
+      endif()
+    endforeach()
+  endif()
+  get_target_property(BESTAND ${doel} OUTPUT_NAME)
+  if(NOT BESTAND)
+    set(BESTAND ${doel})
+  endif()
+  if(VENTJE_ICOON OR VERSIE_INFORMATIE)
+    configure_file(${VENTJE_RC} ${map}/${doel}.rc @ONLY)
+    target_sources(${doel} PRIVATE ${map}/${doel}.rc)
+  endif()
 endfunction()

@@ -33,9 +33,13 @@ fi
 export ZIG_GLOBAL_CACHE_DIR=$map/zig-cache ZIG_LOCAL_CACHE_DIR=$map/zig-cache
 
 cd "$bron"
-bronnen=(console/*.cpp console/gedeeld/*.cpp console/terminal/*.cpp game/*.cpp versie4/main.cpp)
 versie=$(sed -n 's/^project(ventje VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-titel=$(python3 -c 'import json; print(json.load(open("game/spel.json"))["naam"])')
+# The window's title, as ventje_programma (cmake/programma.cmake) gives a
+# program its own: the game's name in place of the library's empty one.
+python3 -c 'import json; print("extern const char ventje_venstertitel[] = %s;" % json.dumps(json.load(open("game/spel.json"))["naam"]))' \
+  > "$map/venstertitel.cpp"
+bronnen=(console/*.cpp $(ls console/gedeeld/*.cpp | grep -v venstertitel.cpp) console/terminal/*.cpp game/*.cpp versie4/main.cpp
+         "$map/venstertitel.cpp")
 
 for doel in aarch64-macos x86_64-macos; do
   mkdir -p "$map/$doel"
@@ -43,7 +47,7 @@ for doel in aarch64-macos x86_64-macos; do
   for bestand in "${bronnen[@]}"; do
     object=$map/$doel/${bestand//\//_}.o
     "$zig" c++ -target "$doel" -std=c++17 -Wall -Wextra -Werror -O2 \
-      -Iconsole -Iconsole/gedeeld -Iconsole/terminal -Igame -DVENTJE_VERSIE="\"$versie\"" -DVENTJE_TITEL="\"$titel\"" \
+      -Iconsole -Iconsole/gedeeld -Iconsole/terminal -Igame -DVENTJE_VERSIE="\"$versie\"" \
       -c "$bestand" -o "$object"
     objecten+=("$object")
   done

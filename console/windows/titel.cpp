@@ -1,8 +1,10 @@
-// The console window's title: saved, set to the game's name, and put back.
+// The console window's title: saved, set to the program's name, and put back.
 
 #include "titel.h"
 
 #include <windows.h>
+
+#include "laag.h"
 
 namespace {
 
@@ -15,8 +17,13 @@ bool gelezen = false;
 }  // namespace
 
 void zet_speltitel() {
+    // The program's name is UTF-8; the console's title is UTF-16.
+    wchar_t titel[256];
+    if (!*ventje_venstertitel ||
+        MultiByteToWideChar(CP_UTF8, 0, ventje_venstertitel, -1, titel, sizeof titel / sizeof titel[0]) == 0)
+        return;
     gelezen = GetConsoleTitleW(oud, sizeof oud / sizeof oud[0]) > 0;
-    if (gelezen) SetConsoleTitleW(L"" VENTJE_TITEL);
+    if (gelezen) SetConsoleTitleW(titel);
 }
 
 void zet_titel_terug() {

@@ -1,0 +1,207 @@
+"""The toolkit as a program of one's own gets it. Usage: toolkit.py BRON CASE [BOUW]
+terminal: the toolkit of the build BOUW installed into an empty prefix; the
+  example (examples/toetsen), copied out of the tree, configured with only
+  that prefix, built, run in tmux: a key's code shows, and Escape twice
+  ends it.
+pkgconfig: a program of one file compiled and linked with nothing but what
+  pkg-config says of that prefix.
+windows: the same example for Windows, with a toolkit built by mingw-w64
+  (build-windows) in a prefix of its own, run under Wine in tmux.
+web: the same example as a page, with the toolkit of the emscripten build
+  BOUW, in headless Chromium.
+deb: the developers' packages: lintian -I says nothing of them, and the
+  example builds against the amd64 package's files unpacked into a scratch
+  root.
+Skipped (77) where a case's tools are missing."""
+
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import pakket
+import windows
+from geval import draai, vereist, vereist_module
+from terminal import Tmux
+
+BRON = os.path.abspath(sys.argv[1])
+BOUW = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
+VOORBEELD = os.path.join(BRON, "examples", "toetsen")
+
+
+def voer_uit(*opdracht, **opties):
+    print("$", " ".join(opdracht))
+    return subprocess.run(opdracht, check=True, **opties)
+
+
+def uit_de_cache(bouw, naam):
+    """A value of the build's CMake cache."""
+    for regel in open(os.path.join(bouw, "CMakeCache.txt")):
+        if regel.startswith(naam + ":"):
+            return regel.split("=", 1)[1].strip()
+    return ""
+
+
+class Werkplaats:
+    """A scratch folder outside the tree: the prefix the toolkit of a build
+    is installed into, and a copy of the example to build against it."""
+
+    def __init__(self, bouw):
+        self.map = tempfile.mkdtemp(prefix="ventje-toolkit-")
+        self.prefix = os.path.join(self.map, "prefix")
+        self.voorbeeld = os.path.join(self.map, "toetsen")
+        self.bouw = os.path.join(self.voorbeeld, "bouw")
+        if bouw:
+            voer_uit("cmake", "--install", bouw, "--component", "ontwikkeling", "--prefix", self.prefix)
+        shutil.copytree(VOORBEELD, self.voorbeeld)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *fout):
+        shutil.rmtree(self.map, ignore_errors=True)
+
+    def bouw_voorbeeld(self, *opties, omgeving=None):
+        """Configures and builds the example with warnings as errors; the
+        toolkit must come from the prefix, and no text file in the prefix
+        or the example's build may name the source tree (the libraries'
+        debug information may: it says where they were compiled)."""
+        voer_uit("cmake", "-S", self.voorbeeld, "-B", self.bouw, "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror", *opties,
+                 env=omgeving)
+        gevonden = uit_de_cache(self.bouw, "Ventje_DIR")
+        assert gevonden.startswith(self.prefix + os.sep), f"Ventje gevonden in {gevonden}, niet in {self.prefix}"
+        voer_uit("cmake", "--build", self.bouw, "-j2", env=omgeving)
+        for wortel, _, namen in os.walk(self.map):
+            for naam in namen:
+                pad = os.path.join(wortel, naam)
+                inhoud = b"" if os.path.islink(pad) else open(pad, "rb").read()
+                if b"\0" not in inhoud and BRON.encode() in inhoud:
+                    raise AssertionError(f"{pad} noemt de broncode ({BRON})")
+
+
+def drukken_en_stoppen(t, wacht):
+    """The example in the pane: the right arrow's code shows, and two
+    presses of Escape end it with status 0."""
+    t.wacht_op_tekst("twee keer escape", seconden=wacht)
+    t.typ("Right")
+    t.wacht_op_tekst("toets  +39 neer", seconden=wacht)
+    t.typ("Escape")
+    t.wacht_op_tekst("toets  +27 neer", seconden=wacht)
+    t.typ("Escape")
+    t.wacht_op_tekst("EXIT=0", seconden=wacht)
+
+
+def test_terminal():
+    vereist("tmux")
+    with Werkplaats(BOUW) as w:
+        w.bouw_voorbeeld(f"-DCMAKE_PREFIX_PATH={w.prefix}")
+        with Tmux(80, 30) as t:
+            t.typ_letterlijk(f"{os.path.join(w.bouw, 'toetsen')}; echo EXIT=$?")
+            t.typ("Enter")
+            t.wacht_op_tekst("teken 207, kleur 14 op 1: klopt")
+            drukken_en_stoppen(t, 15)
+
+
+# One file against the toolkit: a key code from the header, and the
+# library's functions linked in (the console is taken only with an
+# argument, so that it runs without a terminal).
+EEN_BESTAND = r"""
+#include <cstdio>
+#include <ventje/console.h>
+
+int main(int argc, char**) {
+    if (argc > 1) ga_naar(Punt(1, 2));
+    std::printf("escape %d\n", TOETS_ESCAPE);
+    return 0;
+}
+"""
+
+
+def test_pkgconfig():
+    vereist("pkg-config", "c++")
+    with Werkplaats(BOUW) as w:
+        bron = os.path.join(w.map, "een.cpp")
+        with open(bron, "w") as f:
+            f.write(EEN_BESTAND)
+        # Only the prefix's own .pc files.
+        omgeving = dict(os.environ, PKG_CONFIG_LIBDIR=os.path.join(w.prefix, "lib", "pkgconfig"))
+        omgeving.pop("PKG_CONFIG_PATH", None)
+        vlaggen = voer_uit("pkg-config", "--cflags", "--libs", "ventje", env=omgeving, capture_output=True,
+                           text=True).stdout.split()
+        print("pkg-config:", " ".join(vlaggen))
+        programma = os.path.join(w.map, "een")
+        voer_uit("c++", "-std=c++17", "-Wall", "-Wextra", "-Werror", bron, "-o", programma, *vlaggen)
+        assert "ga_naar" in voer_uit("nm", "-C", programma, capture_output=True, text=True).stdout
+        uit = voer_uit(programma, capture_output=True, text=True).stdout
+        assert uit == "escape 27\n", uit
+
+
+def test_windows():
+    vereist("x86_64-w64-mingw32-g++-posix", "wine", "tmux")
+    voer_uit("cmake", "--preset", "windows", cwd=BRON)
+    voer_uit("cmake", "--build", "--preset", "windows", "-j2", "--target", "windowsconsole", cwd=BRON)
+    with Werkplaats(windows.BOUW) as w:
+        # The toolchain file as a programmer would have it, of their own.
+        # A cross toolchain looks for packages only below its own root: the
+        # package's folder is named outright.
+        toolchain = shutil.copy(os.path.join(BRON, "cmake", "mingw-w64.cmake"), w.map)
+        w.bouw_voorbeeld(f"--toolchain={toolchain}",
+                         f"-DVentje_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Ventje')}")
+        with windows.wine_in_tmux(80, 30) as t:
+            t.typ_letterlijk(f"wine {os.path.join(w.bouw, 'toetsen.exe')}; echo EXIT=$?")
+            t.typ("Enter")
+            t.wacht_op_tekst("teken 207, kleur 14 op 1: klopt", seconden=120)
+            # Wine's console takes the terminal raw once the program first
+            # reads its input; keys before that would be echoed.
+            t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            drukken_en_stoppen(t, 60)
+
+
+def test_web():
+    vereist_module("selenium")
+    from browsers import Chromium, Server
+    from selenium.webdriver.common.keys import Keys
+    omgeving = dict(os.environ)
+    omgeving.setdefault("NODE_PATH", "/usr/share/nodejs")
+    with Werkplaats(BOUW) as w:
+        w.bouw_voorbeeld(f"--toolchain={uit_de_cache(BOUW, 'CMAKE_TOOLCHAIN_FILE')}",
+                         f"-DVentje_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Ventje')}", omgeving=omgeving)
+        pagina = os.path.join(w.bouw, "pagina")
+        assert {"index.html", "ventje.js", "ventje.webmanifest", "werker.js"} <= set(os.listdir(pagina))
+        with Server(pagina) as server, Chromium() as b:
+            b.ga(server.adres)
+            assert b.driver.title == "Toetsen, kleuren en een cel", b.driver.title
+            b.wacht_op(lambda: "twee keer escape" in b.tekst(), wat="het programma")
+            assert "teken 207, kleur 14 op 1: klopt" in b.tekst(), b.tekst()
+            b.toets(Keys.ARROW_RIGHT)
+            b.wacht_op(lambda: "toets  -39 op" in b.tekst(), wat="de pijl naar rechts, neer en op")
+            assert "toets  +39 neer" in b.tekst(), b.tekst()
+            b.toets(Keys.ESCAPE, Keys.ESCAPE)
+            b.wacht_op(b.klaar, wat="het einde na twee keer escape")
+            assert not b.fouten(), b.fouten()
+
+
+def test_deb():
+    vereist("dpkg-deb", "lintian", "cmake")
+    deb = pakket.pakket(f"libventje-dev_{pakket.versie()}_amd64.deb")
+    # arm64's too, where the package workflow made it.
+    for elk in sorted(glob.glob(os.path.join(pakket.PAKKETTEN, "libventje-dev_*.deb"))):
+        pakket.lintian(elk)
+    with Werkplaats(None) as w:
+        voer_uit("dpkg-deb", "-x", deb, w.prefix)
+        inhoud = {os.path.relpath(os.path.join(wortel, n), w.prefix) for wortel, _, namen in os.walk(w.prefix)
+                  for n in namen}
+        for nodig in ("usr/include/ventje/console.h", "usr/lib/x86_64-linux-gnu/libventje-terminal.a",
+                      "usr/lib/x86_64-linux-gnu/cmake/Ventje/VentjeConfig.cmake",
+                      "usr/lib/x86_64-linux-gnu/pkgconfig/ventje.pc",
+                      "usr/share/ventje/cmake/programma.cmake", "usr/share/doc/libventje-dev/copyright"):
+            assert nodig in inhoud, f"{nodig} ontbreekt in {sorted(inhoud)}"
+        # The package's files, wherever they lie, build a program.
+        w.prefix = os.path.join(w.prefix, "usr")
+        w.bouw_voorbeeld(f"-DCMAKE_PREFIX_PATH={w.prefix}")
+
+
+if __name__ == "__main__":
+    draai(globals())
