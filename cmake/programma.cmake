@@ -48,8 +48,8 @@ function(ventje_programma doel)
     set(console terminal)
   endif()
   if(NOT TARGET Ventje::${console})
-    message(FATAL_ERROR "ventje_programma(${doel}): deze toolkit heeft geen console ${console} (Ventje::${console}); "
-                        "bouw en installeer de toolkit met de toolchain van dit programma")
+    message(FATAL_ERROR "ventje_programma(${doel}): this toolkit has no ${console} console (Ventje::${console}); "
+                        "build and install the toolkit with this program's toolchain")
   endif()
   target_link_libraries(${doel} PRIVATE Ventje::${console})
 
