@@ -87,8 +87,9 @@ def test_pagina():
         print(f"pagina: {sum(gewicht.meet(PAGINA).values())} bytes gzip")
 
 
-# Phones upright and on their side, and a narrow desktop window.
-SCHERMEN = [(390, 844, 3, True), (360, 640, 2, True), (844, 390, 3, True), (500, 700, 1, False)]
+# Phones upright (down to the narrowest in use, 320 CSS pixels) and on
+# their side, and a narrow desktop window.
+SCHERMEN = [(390, 844, 3, True), (360, 640, 2, True), (320, 568, 2, True), (844, 390, 3, True), (500, 700, 1, False)]
 
 MAATVOERING = """
 const v = document.documentElement, rh = e => e.getBoundingClientRect().toJSON();
