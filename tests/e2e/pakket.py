@@ -156,11 +156,10 @@ def test_deb():
     vereist("dpkg-deb", "lintian", "man", "tmux", "desktop-file-validate", "appstreamcli")
     deb = pakket(f"ventje_{versie()}_amd64.deb")
     lintian(deb)
-    afhankelijk = voer_uit("dpkg-deb", "-f", deb, "Depends").stdout
-    assert "libc6" in afhankelijk and "libstdc++6" in afhankelijk, afhankelijk
 
     with tempfile.TemporaryDirectory() as map_:
         prefix = pak_uit(os.path.basename(deb), map_)
+        juiste_afhankelijkheden(deb, os.path.join(prefix, "games/ventje"))
         handleiding = os.path.join(prefix, "share/man/man6/ventje.6.gz")
         man = subprocess.run(["man", "--warnings", "-l", handleiding], capture_output=True, text=True,
                              env=dict(os.environ, MANWIDTH="80", MANPAGER="cat", PAGER="cat"))
@@ -177,26 +176,19 @@ def test_arm64():
     deb = pakket(f"ventje_{versie()}_arm64.deb")
     lintian(deb)
     assert voer_uit("dpkg-deb", "-f", deb, "Architecture").stdout.strip() == "arm64"
-    # Computed from the arm64 libraries: the same packages as on amd64,
-    # never the cross compiler's own, and each no newer than amd64 asks
-    # for the same needs.
-    arm64 = afhankelijkheden(deb)
-    amd64 = afhankelijkheden(pakket(f"ventje_{versie()}_amd64.deb"))
-    print(f"arm64: {arm64}\namd64: {amd64}")
-    assert arm64.keys() == amd64.keys(), (arm64, amd64)
-    for naam, versie_ in arm64.items():
-        assert versie_ and amd64[naam], f"{naam} zonder laagste versie: {arm64}, {amd64}"
-        assert subprocess.run(["dpkg", "--compare-versions", versie_, "le", amd64[naam]]).returncode == 0, \
-            f"arm64 vraagt {naam} (>= {versie_}), amd64 {naam} (>= {amd64[naam]})"
 
     with tempfile.TemporaryDirectory() as map_:
         prefix = pak_uit(os.path.basename(deb), map_)
         ventje = os.path.join(prefix, "games/ventje")
         assert "AArch64" in voer_uit("readelf", "-h", ventje).stdout
-        # libc6 as new as the newest glibc symbol version the command
-        # needs, and no newer.
-        nodig = ".".join(map(str, glibc_versie(ventje)))
-        assert arm64["libc6"] == nodig, f"libc6 (>= {arm64['libc6']}), de opdracht vraagt GLIBC_{nodig}"
+        # Computed from the arm64 libraries: the same packages as on amd64,
+        # never the cross compiler's own, and each no newer than amd64 asks
+        # for the same needs.
+        arm64 = juiste_afhankelijkheden(deb, ventje)
+        amd64 = afhankelijkheden(pakket(f"ventje_{versie()}_amd64.deb"))
+        for naam, versie_ in arm64.items():
+            assert subprocess.run(["dpkg", "--compare-versions", versie_, "le", amd64[naam]]).returncode == 0, \
+                f"arm64 vraagt {naam} (>= {versie_}), amd64 {naam} (>= {amd64[naam]})"
         menu_en_softwarecentrum(prefix)
         with Tmux(100, 40) as t:
             speel(t, f"{qemu()} {ventje}", wacht=60)
@@ -207,7 +199,7 @@ def test_pictogrammen():
     every package for Linux the folder holds (those for arm64 where they
     were made): PNGs the build renders only with rsvg-convert."""
     vereist("rsvg-convert", "dpkg-deb")
-    namen = sorted(n for n in os.listdir(PAKKETTEN) if n.endswith(".deb") or re.match(r"ventje-.*-linux-.*\.tar\.gz$", n))
+    namen = sorted(n for n in os.listdir(PAKKETTEN) if re.match(r"ventje_.*\.deb$|ventje-.*-linux-.*\.tar\.gz$", n))
     assert {f"ventje_{versie()}_amd64.deb", f"ventje-{versie()}-linux-x86_64.tar.gz"} <= set(namen), namen
     for naam in namen:
         with tempfile.TemporaryDirectory() as map_:
@@ -224,6 +216,19 @@ def afhankelijkheden(deb):
     """A package's Depends: each package's name and its lowest version."""
     afhankelijk = voer_uit("dpkg-deb", "-f", deb, "Depends").stdout
     return {m[1]: m[2] for m in re.finditer(r"([\w.+-]+)(?:\s*\(>=\s*([^)]+)\))?", afhankelijk)}
+
+
+def juiste_afhankelijkheden(deb, ventje):
+    """The game's package asks for the C library, libgcc and libstdc++, each
+    with a lowest version, libc6 exactly as new as the newest glibc symbol
+    version the command ventje needs. Its Depends, by name."""
+    afhankelijk = afhankelijkheden(deb)
+    print(f"{os.path.basename(deb)}: {afhankelijk}")
+    assert afhankelijk.keys() == {"libc6", "libgcc-s1", "libstdc++6"}, afhankelijk
+    assert all(afhankelijk.values()), f"zonder laagste versie: {afhankelijk}"
+    nodig = ".".join(map(str, glibc_versie(ventje)))
+    assert afhankelijk["libc6"] == nodig, f"libc6 (>= {afhankelijk['libc6']}), de opdracht vraagt GLIBC_{nodig}"
+    return afhankelijk
 
 
 def nodige_bibliotheken(programma):
