@@ -166,6 +166,7 @@ def test_deb():
         assert man.returncode == 0 and man.stderr == "", man.stderr
         assert "KEYS" in man.stdout and "EXIT STATUS" in man.stdout, man.stdout
         assert os.path.exists(os.path.join(prefix, "share/doc/ventje/copyright"))
+        verwijst_binnen(os.path.join(prefix, "share/doc/ventje/README.md"))
         menu_en_softwarecentrum(prefix)
         with Tmux(100, 40) as t:
             speel(t, os.path.join(prefix, "games/ventje"))
@@ -218,6 +219,16 @@ def afhankelijkheden(deb):
     return {m[1]: m[2] for m in re.finditer(r"([\w.+-]+)(?:\s*\(>=\s*([^)]+)\))?", afhankelijk)}
 
 
+def verwijst_binnen(leesmij):
+    """The README a package carries is there, and every link and picture in
+    it that is not a web address leads to a file beside it in the package."""
+    tekst = open(leesmij).read()
+    doelen = re.findall(r"\]\(([^)\s]+)\)", tekst) + re.findall(r'src="([^"]+)"', tekst)
+    binnen = [d.split("#")[0] for d in doelen if not re.match(r"[a-z]+:|#", d)]
+    weg = [d for d in binnen if not os.path.exists(os.path.join(os.path.dirname(leesmij), d))]
+    assert not weg, f"{leesmij} verwijst naar wat het pakket niet heeft: {weg}"
+
+
 def juiste_afhankelijkheden(deb, ventje):
     """The game's package asks for the C library, libgcc and libstdc++, each
     with a lowest version, libc6 exactly as new as the newest glibc symbol
@@ -261,6 +272,7 @@ def tarball(processor, map_):
     for bestand in ("bin/ventje", "share/man/man6/ventje.6.gz", "README.md", "LICENSE", MENU, METAINFO):
         assert f"{map_in_tar}/{bestand}" in inhoud, (bestand, sorted(inhoud))
     prefix = pak_uit(naam, map_)
+    verwijst_binnen(os.path.join(prefix, "README.md"))
     ventje = os.path.join(prefix, "bin/ventje")
     statisch_pie(ventje)
     menu_en_softwarecentrum(prefix)
