@@ -51,6 +51,7 @@ if(EMCC)
   file(REMOVE_RECURSE ${UIT}/${naam})
   file(COPY ${BRON}/build-package/package-web/pagina/ DESTINATION ${UIT}/${naam})
   # Beside the page, how to serve it so that it installs.
+  file(READ ${BRON}/pakket/LEESMIJ-toetsen.txt VENTJE_TOETSEN)
   configure_file(${BRON}/pakket/LEESMIJ-web.txt ${UIT}/${naam}/LEESMIJ.txt @ONLY)
   find_program(PYTHON3 python3 REQUIRED)
   voer_uit(${PYTHON3} ${BRON}/cmake/vast_archief.py ${UIT}/${naam}.zip ${UIT}/${naam})
