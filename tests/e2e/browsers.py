@@ -25,7 +25,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from geval import Afsluitbaar, vereist, wacht_op
-from schermen import EERSTE_CEL, figuur
+from schermen import EERSTE_CEL, NODIG, figuur
 from xscherm import Xscherm
 
 BRON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -352,7 +352,7 @@ def opening(b):
     b.wacht_op(lambda: "stop het spel met escape" in b.tekst(), wat="het openingsscherm")
     b.wacht_op(lambda: figuur(b) == EERSTE_CEL, wat="het figuur op zijn eerste cel")
     # The whole window: the last row holds the field's lower wall.
-    b.wacht_op(lambda: "▓" in b.regels()[-1] and len(b.regels()) == 31, wat="het hele openingsscherm")
+    b.wacht_op(lambda: "▓" in b.regels()[-1] and len(b.regels()) == NODIG[1], wat="het hele openingsscherm")
 
 
 # The time the legend first stood on the page, noted from the page's own

@@ -11,7 +11,8 @@ import tempfile
 import time
 
 from geval import draai, overslaan
-from schermen import EERSTE_CEL, controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
+from schermen import (DANK, EERSTE_CEL, NODIG_REGEL, SCORE, controleer_openingsscherm, controleer_slotscherm, figuur,
+                      figuur_x, figuur_y)
 from terminal import (Tmux, Xterm, lees_af, loopt, proces_stat, proces_van_de_shell, speel, spel, start,
                       terminal_hersteld, typ_spel, wacht_op_de_shell)
 
@@ -46,7 +47,7 @@ def test_effen_venster():
         t.wacht_op(lambda: figuur_y(t) >= 16, wat="naar beneden lopen")
         effen(t)  # the trail too
         t.typ("Escape")
-        t.wacht_op_tekst("bedankt voor het meespelen")
+        t.wacht_op_tekst(DANK)
         effen(t)
         terminal_hersteld(t, 0)
 
@@ -68,7 +69,7 @@ def test_spelen():
             return eerst is not None and figuur(t) == eerst
         t.wacht_op(staat_stil, wat="stilstaan")
         t.typ("Escape")
-        t.wacht_op_tekst("bedankt voor het meespelen")
+        t.wacht_op_tekst(DANK)
         controleer_slotscherm(t.regels())
         terminal_hersteld(t, 0)
         # Back on the player's own screen: what the shell showed before the
@@ -76,9 +77,9 @@ def test_spelen():
         # with the prompt after them.
         regels = [r.rstrip() for r in t.regels()]
         shell = regels.index("van de shell")
-        score = next(i for i, r in enumerate(regels) if r.startswith("aantal gesprokkelde bonussen bedraagt "))
+        score = next(i for i, r in enumerate(regels) if r.startswith(SCORE))
         assert shell < score, t.tekst()
-        assert regels[score + 1] == "bedankt voor het meespelen", t.tekst()
+        assert regels[score + 1] == DANK, t.tekst()
         assert regels[score + 2].startswith("$ echo EXIT=$?"), t.tekst()
         assert all(c[2] == "" for c in t.cellen()[score]), "de uitslag hoort in de kleuren van de terminal"
 
@@ -121,7 +122,7 @@ def test_ctrl_z_en_fg():
         t.typ("Right")
         t.wacht_op(lambda: figuur_x(t) >= 14, wat="lopen na fg")
         t.typ("Escape")
-        t.wacht_op_tekst("bedankt voor het meespelen")
+        t.wacht_op_tekst(DANK)
         terminal_hersteld(t, 0)
 
 
@@ -129,7 +130,7 @@ def test_venstergrootte():
     with Tmux(100, 40) as t:
         start(t)
         t.formaat(60, 20)
-        t.wacht_op_tekst("Nodig: 66 x 31,")
+        t.wacht_op_tekst(NODIG_REGEL)
         t.wacht_op_tekst("nu: 60 x 20.")
         t.formaat(100, 40)
         t.wacht_op_tekst("stop het spel met escape")
@@ -153,7 +154,7 @@ def test_toetsen_na_escape():
 
         def prompt():
             regels = [r.rstrip() for r in t.regels()]
-            return "bedankt voor het meespelen" in regels and regels[regels.index("bedankt voor het meespelen") + 1]
+            return DANK in regels and regels[regels.index(DANK) + 1]
         t.wacht_op(lambda: prompt() == "$", wat="de prompt")
         t.typ_letterlijk("echo klaar")
         t.typ("Enter")
@@ -216,7 +217,7 @@ def test_eigen_opdracht_en_ctrl_z():
         t.wacht_op(lambda: figuur_y(t) >= 16, wat="naar beneden na Ctrl+Z")
         assert t.rauw() and t.eigen_scherm() and not t.cursor_zichtbaar()
         t.typ("Escape")
-        t.wacht_op_tekst("bedankt voor het meespelen")
+        t.wacht_op_tekst(DANK)
         t.wacht_op(lambda: os.path.exists(status) and open(status).read().endswith("\n"), wat="de status")
     uitslag = open(status).read().strip()
     os.remove(status)
@@ -259,8 +260,8 @@ def test_zonder_alternatief_scherm():
             t.wacht_op(lambda: t.regels()[-1].startswith("$") or "$" in t.tekst().rstrip().split("\n")[-1],
                        wat="de prompt")
             tekst = t.tekst()
-            assert tekst.count("aantal gesprokkelde bonussen bedraagt") == 1, tekst
-            assert tekst.count("bedankt voor het meespelen") == 1, tekst
+            assert tekst.count(SCORE) == 1, tekst
+            assert tekst.count(DANK) == 1, tekst
             assert "Legende" not in tekst and "▓" not in tekst, tekst
             for y, rij in enumerate(t.cellen()):
                 for x, (teken, voor, achter) in enumerate(rij):
@@ -335,7 +336,7 @@ def test_niet_gemaakte_utf8_locale():
         start(t)
         assert t.regels()[3].strip() == "▓" * 61, t.tekst()
         t.typ("Escape")
-        t.wacht_op_tekst("bedankt voor het meespelen")
+        t.wacht_op_tekst(DANK)
         terminal_hersteld(t, 0)
 
 
@@ -382,7 +383,7 @@ def test_poll_als_macos():
 def test_cursor_bij_melding():
     with Tmux(60, 20) as t:
         typ_spel(t)
-        t.wacht_op_tekst("Nodig: 66 x 31,")
+        t.wacht_op_tekst(NODIG_REGEL)
         assert not t.cursor_zichtbaar(), "de cursor knippert over de melding"
         t.typ("Escape")
         terminal_hersteld(t, 0)
@@ -393,7 +394,7 @@ def test_escape_en_x():
     with Tmux(100, 40) as t:
         start(t)
         t._tmux("send-keys", "-H", "1b", "78")
-        t.wacht_op_tekst("bedankt voor het meespelen")
+        t.wacht_op_tekst(DANK)
         terminal_hersteld(t, 0)
 
 
@@ -435,7 +436,7 @@ def test_ctrl_l():
         t.wacht_op(lambda: (figuur(t) or (0, 0))[0] > x, wat="verder naar rechts")
         assert t.eigen_scherm() and not t.cursor_zichtbaar()
         t.typ("Escape")
-        t.wacht_op_tekst("bedankt voor het meespelen")
+        t.wacht_op_tekst(DANK)
         terminal_hersteld(t, 0)
 
 

@@ -28,7 +28,7 @@ import tempfile
 import time
 
 from geval import draai, overslaan
-from schermen import EERSTE_CEL
+from schermen import DANK, EERSTE_CEL, SCORE, bovenmuren
 
 BUSYBOX = "/bin/busybox"
 
@@ -278,14 +278,14 @@ def einde(q):
     assert kleuren == {0x07}, f"{sorted(hex(k) for k in kleuren)}:\n{tekst}"
     regels = [r.strip() for r in tekst.split("\n") if r.strip()]
     assert len(regels) == 2, tekst
-    assert re.fullmatch(r"aantal gesprokkelde bonussen bedraagt \d+", regels[0]), tekst
-    assert regels[1] == "bedankt voor het meespelen", tekst
+    assert re.fullmatch(re.escape(SCORE) + r"\d+", regels[0]), tekst
+    assert regels[1] == DANK, tekst
 
 
 def test_utf8():
     with Qemu(VENTJE, "LANG=C.UTF-8") as q:
         scherm = start(q)
-        muren = [scherm.cellen[3][x] for x in range(5, 66)] + [scherm.cellen[12][x] for x in range(10, 61)]
+        muren = [scherm.cellen[y][x] for x, y in bovenmuren()]
         assert all(cel == (WANDBLOK, 0x0F) for cel in muren), scherm.tekst()
         q.wacht_op(lambda: q.scherm().figuur(FIGUUR_UTF8) == EERSTE_CEL, "het figuur op zijn eerste cel")
         x, y = q.scherm().figuur(FIGUUR_UTF8)
@@ -318,7 +318,7 @@ def test_ascii():
     # mode: switched to, it leaves its letters ('a' for the checkerboard).
     with Qemu(VENTJE, "LANG=C") as q:
         scherm = start(q)
-        muren = [scherm.glyph(x, 3) for x in range(5, 66)] + [scherm.glyph(x, 12) for x in range(10, 61)]
+        muren = [scherm.glyph(x, y) for x, y in bovenmuren()]
         assert len(set(muren)) == 1, scherm.tekst()
         muur = chr(muren[0])
         assert 0x21 <= muren[0] < 0x7F and not muur.isalnum(), f"muren als {muur!r}:\n{scherm.tekst()}"

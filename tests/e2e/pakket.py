@@ -36,6 +36,7 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 from geval import draai, vereist
+from schermen import DANK
 from terminal import Tmux, speel, terminal_hersteld, typ_spel
 
 BRON = os.path.abspath(sys.argv[1])
@@ -124,7 +125,7 @@ def speel_waar_ook(t, opdracht, wacht=15):
     t.typ("Right")
     t.wacht_op(lambda: t.regels()[13][11:12] == " ", seconden=wacht, wat="naar rechts lopen")
     t.typ("Escape")
-    t.wacht_op_tekst("bedankt voor het meespelen", seconden=wacht)
+    t.wacht_op_tekst(DANK, seconden=wacht)
     terminal_hersteld(t, 0)
     bytes_ = t.uitvoer()
     bytes_.decode("utf-8")
@@ -356,7 +357,7 @@ def test_zip_wine():
             t.wacht_op_tekst("stop het spel met escape", seconden=120)
             t.wacht_op(t.rauw, wat="de terminal in raw mode")
             t.typ("Escape")
-            t.wacht_op_tekst("bedankt voor het meespelen")
+            t.wacht_op_tekst(DANK)
             t.wacht_op_tekst("EXIT=0")
 
 

@@ -7,6 +7,17 @@ foreground, background), the colours as a terminal's SGR numbers in strings
 ("97", "40"), "" for the terminal's own; a console that cannot tell a
 colour leaves it unchecked by the caller's voorgrond or achtergrond."""
 
+import json
+import os
+
+# The window the game needs, as game/spel.json gives it to every host (the
+# game checks it against its frames when it is built).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "spel.json")) as _f:
+    _spel = json.load(_f)
+NODIG = (_spel["kolommen"], _spel["rijen"])
+# The second line of the notice a smaller window shows.
+NODIG_REGEL = f"Nodig: {NODIG[0]} x {NODIG[1]},"
+
 # The game's two frames, as game/spel.h names them (LEGENDE, SPEELVELD):
 # left, top, right, bottom; the figure starts on the play field's first cell.
 LEGENDE_KADER = (5, 3, 65, 8)
@@ -15,10 +26,12 @@ EERSTE_CEL = (SPEELVELD[0] + 1, SPEELVELD[1] + 1)
 LEGENDE = ["Legende:", "   beweeg het ventje dmv de pijltjestoetsen",
            "   laat het stilstaan dmv de spatiebalk", "   stop het spel met escape"]
 WIT_OP_ZWART = ("97", "40")
-# The closing screen: the score on row 20 and the thanks on row 23, from
-# column 14.
+# The closing screen, as game/spel.h has it: the score and the thanks, each
+# from its place (column, row).
 SCORE = "aantal gesprokkelde bonussen bedraagt "
+SCORE_PLEK = (14, 20)
 DANK = "bedankt voor het meespelen"
+DANK_PLEK = (14, 23)
 
 
 def verwacht_openingsscherm(kolommen=100, rijen=40):
@@ -89,20 +102,27 @@ def controleer_openingsscherm(cellen, voorgrond=True, achtergrond=True):
 def controleer_slotscherm(regels, bonussen=None):
     """The closing screen's two lines in their place: the score (bonussen,
     where the caller knows it) and the thanks."""
-    score, dank = " " * 14 + SCORE, " " * 14 + DANK
-    assert regels[20].rstrip().startswith(score), repr(regels[20])
-    getal = regels[20].rstrip()[len(score):]
-    assert getal.isdigit() and (bonussen is None or int(getal) == bonussen), repr(regels[20])
-    assert regels[23].rstrip() == dank, repr(regels[23])
+    (x, y), (dank_x, dank_y) = SCORE_PLEK, DANK_PLEK
+    score, dank = " " * x + SCORE, " " * dank_x + DANK
+    assert regels[y].rstrip().startswith(score), repr(regels[y])
+    getal = regels[y].rstrip()[len(score):]
+    assert getal.isdigit() and (bonussen is None or int(getal) == bonussen), repr(regels[y])
+    assert regels[dank_y].rstrip() == dank, repr(regels[dank_y])
+
+
+def bovenmuren():
+    """The cells (x, y) of both frames' top sides."""
+    return [(x, kader[1]) for kader in (LEGENDE_KADER, SPEELVELD) for x in range(kader[0], kader[2] + 1)]
 
 
 def figuur(scherm):
     """Where the figure stands in the field, (x, y), or None; scherm is any
     console with regels(), its screen as lines of text."""
-    for y, regel in enumerate(scherm.regels()[13:30]):
+    boven, onder = SPEELVELD[1] + 1, SPEELVELD[3]
+    for y, regel in enumerate(scherm.regels()[boven:onder]):
         x = regel.find("¤")
         if x >= 0:
-            return (x, y + 13)
+            return (x, y + boven)
     return None
 
 

@@ -15,7 +15,7 @@ import time
 
 import gewicht
 from geval import Tijdslimiet, draai, overslaan, vereist, vereist_module
-from schermen import controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
+from schermen import DANK, NODIG, SCORE, controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
 
 vereist_module("selenium")  # every driver's keys, and two of the drivers
 from browsers import BRON, METER, MOTOREN, Chromium, Server, opening  # noqa: E402
@@ -38,7 +38,7 @@ def test_pagina():
 
         # Cell for cell, as the terminal shows it: the part the game draws.
         cellen = b.cellen()
-        assert len(cellen) == 31 and len(cellen[0]) == 66, (len(cellen), len(cellen[0]))
+        assert (len(cellen[0]), len(cellen)) == NODIG, (len(cellen[0]), len(cellen))
         controleer_openingsscherm(cellen)
         veld = b.regels()
         assert b.js("return window.scrollY") == 0
@@ -65,13 +65,13 @@ def test_pagina():
         gepasseerd = [(x, 13) for x in range(12, stil[0] + 1)] + [(stil[0], y) for y in range(14, eind[1] + 1)]
         bonussen = sum(veld[y][x] == "~" for x, y in gepasseerd)
         b.toets(Keys.ESCAPE)
-        b.wacht_op(lambda: "bedankt voor het meespelen" in b.tekst(), wat="het slotscherm")
+        b.wacht_op(lambda: DANK in b.tekst(), wat="het slotscherm")
         controleer_slotscherm(b.regels(), bonussen)
-        score = f"aantal gesprokkelde bonussen bedraagt {bonussen}"
+        score = f"{SCORE}{bonussen}"
 
         # A screen reader hears the closing lines once, when the game ends.
         b.wacht_op(b.klaar, wat="nog een keer")
-        assert b.js("return document.getElementById('uitslag').textContent") == score + ". bedankt voor het meespelen"
+        assert b.js("return document.getElementById('uitslag').textContent") == f"{score}. {DANK}"
 
         # Another game, with Enter, then with the button.
         b.toets(Keys.ENTER)
@@ -122,7 +122,7 @@ def misfit(b, aanraak):
         return r["left"] < 0 or r["top"] < 0 or r["right"] > breed or r["bottom"] > hoog
     if m["scrollbreed"] > breed or m["scrollhoog"] > hoog:
         return f"de pagina schuift: {m['scrollbreed']} x {m['scrollhoog']} in {breed} x {hoog}"
-    if buiten(s) or len(m["cellen"]) <= 31 or any(buiten(c) for c in m["cellen"]):
+    if buiten(s) or len(m["cellen"]) <= NODIG[1] or any(buiten(c) for c in m["cellen"]):
         return f"het venster {s} valt buiten {breed} x {hoog}"
     if len(m["knoppen"]) != (6 if aanraak else 0):
         return f"{len(m['knoppen'])} knoppen te zien"

@@ -11,8 +11,8 @@ import time
 import xml.etree.ElementTree as ET
 
 from geval import draai, vereist, wacht_op
-from schermen import afwijking_openingsscherm, controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, \
-    figuur_y
+from schermen import (DANK, NODIG, NODIG_REGEL, afwijking_openingsscherm, controleer_openingsscherm,
+                      controleer_slotscherm, figuur, figuur_x, figuur_y)
 from terminal import Tmux
 from xscherm import Xscherm
 
@@ -110,7 +110,7 @@ def test_spel():
         t.typ("Down")
         t.wacht_op(lambda: figuur_y(t) >= 15, wat="naar beneden lopen")
         t.typ("Escape")
-        t.wacht_op_tekst("bedankt voor het meespelen")
+        t.wacht_op_tekst(DANK)
         controleer_slotscherm(t.regels())
         t.wacht_op_tekst("EXIT=0")
 
@@ -175,16 +175,16 @@ class Beeld:
         """The whole opening screen in view, character for character: the
         watcher writes down no colours."""
         links, boven, breed, hoog = self.venster
-        if (links, boven) != (0, 0) or breed < 66 or hoog < 31:
+        if (links, boven) != (0, 0) or breed < NODIG[0] or hoog < NODIG[1]:
             return False
         cellen = [[(teken, None, None) for teken in rij[:breed]] for rij in self.rijen[:hoog]]
         return afwijking_openingsscherm(cellen, voorgrond=False, achtergrond=False) is None
 
     def toont_melding(self):
         _, _, breed, hoog = self.venster
-        return (self.rijen[:4] == [r.ljust(breed)[:breed] for r in ("Het venster is te klein.", "Nodig: 66 x 31,",
+        return (self.rijen[:4] == [r.ljust(breed)[:breed] for r in ("Het venster is te klein.", NODIG_REGEL,
                                                                      f"nu: {breed} x {hoog}.", "Maak het venster groter.")]
-                and (breed < 66 or hoog < 31) and all(not r.strip() for r in self.rijen[4:]))
+                and (breed < NODIG[0] or hoog < NODIG[1]) and all(not r.strip() for r in self.rijen[4:]))
 
 
 class Wineconsole:
@@ -253,7 +253,7 @@ def test_wineconsole(afdrukken=None):
     with Wineserver(), Xscherm(1280, 1024) as scherm:
         c = Wineconsole(scherm)
         c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het hele openingsscherm")
-        assert c.nu().venster[2:] == (80, 31), c.nu().venster  # only as much larger as needed
+        assert c.nu().venster[2:] == (80, NODIG[1]), c.nu().venster  # only as much larger as needed
         if afdrukken:
             scherm.afdruk(c.venster, os.path.join(afdrukken, "windows-console.png"))
         c.formaat(500, 300)
@@ -276,7 +276,7 @@ def test_wineconsole(afdrukken=None):
         c.typ("Escape")
         voor, na, status = c.einde()
         assert status == 0
-        assert "bedankt voor het meespelen" in na.tekst(), na.tekst()
+        assert DANK in na.tekst(), na.tekst()
         assert (na.codetabellen, na.cursor) == (voor.codetabellen, voor.cursor), (na.codetabellen, na.cursor)
 
 
