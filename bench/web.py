@@ -19,6 +19,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import browsers  # noqa: E402
 import gewicht  # noqa: E402
+from schermen import TIK  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PAGINA = os.path.join(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web"), "pagina")
@@ -32,9 +33,8 @@ def taakduur(b):
 
 
 def per_tik(seconden, duur):
-    """Seconds of main thread over duur seconds of play, as ms a tick (the
-    game ticks ten times a second)."""
-    return seconden * 1000 / (duur * 10)
+    """Seconds of main thread over duur seconds of play, as ms a tick."""
+    return seconden * 1000 / (duur / TIK)
 
 
 def meet(b, doe):
@@ -234,10 +234,10 @@ def lighthouse(keren=3):
                 print(f"  below full marks in {categorie}: {ref['id']} {audit['score']} {audit.get('displayValue', '')}")
 
 
-# A page that only changes one line of text every 100 ms: the least a
+# A page that only changes one line of text every tick: the least a
 # browser spends on a step of a game of text.
 TEKST_PAGINA = ("<!DOCTYPE html><link rel=icon href='data:,'><pre id=s>x</pre><script>let n = 0; setInterval(function () {"
-                " document.getElementById('s').textContent = 'x' + (n++ % 10); }, 100);</script>")
+                f" document.getElementById('s').textContent = 'x' + (n++ % 10); }}, {TIK * 1000:.0f});</script>")
 
 
 def tikken(rondes=7):

@@ -25,7 +25,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from geval import Afsluitbaar, vereist, wacht_op
-from schermen import EERSTE_CEL, NODIG, figuur
+from schermen import EERSTE_CEL, NODIG, TIK, figuur
 from xscherm import Xscherm
 
 BRON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -61,7 +61,7 @@ class Browser(Afsluitbaar):
     def stilstand(self):
         """Whether the figure stands still: it is where it was three ticks ago."""
         eerst = figuur(self)
-        time.sleep(0.35)
+        time.sleep(3.5 * TIK)
         return eerst is not None and figuur(self) == eerst
 
     def viewport(self):

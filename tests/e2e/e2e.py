@@ -11,8 +11,8 @@ import tempfile
 import time
 
 from geval import draai, overslaan
-from schermen import (DANK, EERSTE_CEL, NODIG_REGEL, SCORE, controleer_openingsscherm, controleer_slotscherm, figuur,
-                      figuur_x, figuur_y)
+from schermen import (DANK, EERSTE_CEL, NODIG_REGEL, SCORE, TIK, controleer_openingsscherm, controleer_slotscherm,
+                      figuur, figuur_x, figuur_y)
 from terminal import (Tmux, Xterm, lees_af, loopt, proces_stat, proces_van_de_shell, speel, spel, start,
                       terminal_hersteld, typ_spel, wacht_op_de_shell)
 
@@ -65,7 +65,7 @@ def test_spelen():
 
         def staat_stil():
             eerst = figuur(t)
-            time.sleep(0.35)  # over three ticks: a walking figure moves
+            time.sleep(3.5 * TIK)  # over three ticks: a walking figure moves
             return eerst is not None and figuur(t) == eerst
         t.wacht_op(staat_stil, wat="stilstaan")
         t.typ("Escape")

@@ -18,6 +18,10 @@ NODIG = (_spel["kolommen"], _spel["rijen"])
 # The second line of the notice a smaller window shows.
 NODIG_REGEL = f"Nodig: {NODIG[0]} x {NODIG[1]},"
 
+# One pass of the play loop, in seconds (game/spel.h's TIK_MS): a walking
+# figure takes a step each.
+TIK = 0.1
+
 # The game's two frames, as game/spel.h names them (LEGENDE, SPEELVELD):
 # left, top, right, bottom; the figure starts on the play field's first cell.
 LEGENDE_KADER = (5, 3, 65, 8)

@@ -15,7 +15,7 @@ import time
 
 import gewicht
 from geval import Tijdslimiet, draai, overslaan, vereist, vereist_module
-from schermen import DANK, NODIG, SCORE, controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
+from schermen import DANK, NODIG, SCORE, TIK, controleer_openingsscherm, controleer_slotscherm, figuur, figuur_x, figuur_y
 
 vereist_module("selenium")  # every driver's keys, and two of the drivers
 from browsers import BRON, METER, MOTOREN, Chromium, Server, opening  # noqa: E402
@@ -291,7 +291,7 @@ def test_verborgen():
         b.wacht_op(lambda: b.js("return document.visibilityState") == "hidden", wat="verborgen")
         voor = figuur(b)
         b.js("window.getekend = 0")
-        time.sleep(2)  # twenty ticks, were it playing
+        time.sleep(20 * TIK)  # twenty ticks, were it playing
         assert b.js("return window.getekend") == 0, "een verborgen pagina tekent"
         assert figuur(b) == voor
         b.driver.set_window_rect(width=1200, height=900)
