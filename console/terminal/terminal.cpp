@@ -107,7 +107,7 @@ TerminalConsole::TerminalConsole(int in, int uit) {
     int kolommen, rijen;
     terminalformaat(uit, kolommen, rijen);
     weergave_ = Weergave(kolommen, rijen, tekenset_van_de_locale());
-    neem_terminal(in, uit, houdt_titelstapel(term) ? titel_zetten(VENTJE_TITEL) : std::string());
+    neem_terminal(in, uit, houdt_titelstapel({term, std::getenv("KONSOLE_VERSION")}) ? titel_zetten(VENTJE_TITEL) : std::string());
 }
 
 // The program ends: the last screen's text stays on the player's screen,
