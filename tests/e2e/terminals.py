@@ -11,8 +11,8 @@ import sys
 import tempfile
 
 from e2e import EIGEN_TITEL, TITEL
-from geval import Afsluitbaar, draai, vereist, wacht_op
-from terminal import spel
+from geval import draai, vereist, wacht_op
+from terminal import Xterm, spel
 from xscherm import Xscherm
 
 
@@ -43,8 +43,9 @@ def nakomelingen(pid):
     return gevonden
 
 
-class Venster(Afsluitbaar):
-    """A terminal emulator on a screen of its own, running bash; HOME is a
+class Venster(Xterm):
+    """A terminal emulator in xterm's place, typed into and its window's
+    name read as xterm's are, on a screen of its own, running bash; HOME is a
     folder of its own, so no settings of the machine's user count. The game
     is found by pid: the shell among the terminal's descendants, and the
     game as the foreground process group of the shell's terminal."""
@@ -93,15 +94,6 @@ class Venster(Afsluitbaar):
         self.scherm.sluit()
         shutil.rmtree(self.thuis, ignore_errors=True)
 
-    def titel(self):
-        return self.scherm.xdotool("getwindowname", self.venster).strip()
-
-    def typ(self, *toetsen):
-        self.scherm.typ(self.venster, *toetsen)
-
-    def typ_letterlijk(self, tekst):
-        self.scherm.typ(self.venster, tekst, letterlijk=True)
-
     def omgeving(self, naam):
         """A variable of the shell's environment, as the terminal set it."""
         with open(f"/proc/{self.shell}/environ", "rb") as f:
@@ -115,8 +107,6 @@ class Venster(Afsluitbaar):
         game, which the shell started."""
         return int(stat(self.shell)[8]) not in (self.shell, -1)
 
-    def wacht_op(self, voorwaarde, wat, seconden=30):
-        wacht_op(voorwaarde, seconden, wat, lambda: f"titel {self.titel()!r}")
 
 
 def speel(venster, term, titel_tijdens):
