@@ -8,14 +8,13 @@
 #           game with status 0.
 #   testen  the README's test command (.ci/run) run as root, with /proc, /sys,
 #           /dev, /dev/pts and /dev/shm mounted; its output goes to a log, and
-#           each workflow's CTest summary is printed at the end. npm ci is fed
-#           from this machine's npm (a cache filled here, used offline there),
-#           so the chroot needs no way to the npm registry of its own.
+#           each workflow's CTest summary is printed at the end. npm ci there
+#           trusts the certificate authorities this machine trusts.
 # Each release and mode keeps its chroot in FOLDER/RELEASE-MODE and uses it
 # again on the next run; --vers makes it anew first.
 # Usage (as root): scripts/verse_debian.sh bookworm|trixie spelen|testen [--vers] [FOLDER]
 #   (FOLDER defaults to /var/tmp/verse-debian; needs debootstrap, and tmux for
-#   spelen, npm for testen's feeding; spelen takes minutes, testen an hour or more)
+#   spelen; spelen takes minutes, testen an hour or more)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bron=$PWD
@@ -114,18 +113,13 @@ kopie() {
 
 if [ "$wijze" = testen ]; then
   kopie /root/ventje
-  # npm ci there, fed from here: the packages package-lock.json pins, put in
-  # the chroot's npm cache by this machine's npm, which npm ci there reads
-  # offline.
+  # npm ci there reaches the registry with the certificate authorities this
+  # machine trusts: where the way out goes through a proxy with an
+  # authority of its own, a fresh chroot's ca-certificates does not know it.
   npm_env=()
-  if command -v npm >/dev/null; then
-    voeding=$(mktemp -d)
-    cp package.json package-lock.json "$voeding/"
-    (cd "$voeding" && npm ci --no-audit --no-fund --ignore-scripts --cache "$wortel/root/.npm" >/dev/null)
-    rm -rf "$voeding"
-    npm_env=(npm_config_offline=true)
-  else
-    echo "== geen npm hier: npm ci daar vraagt de npm-registry zelf" >&2
+  if [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+    cp /etc/ssl/certs/ca-certificates.crt "$wortel/root/npm-ca.crt"
+    npm_env=(npm_config_cafile=/root/npm-ca.crt)
   fi
   echo "== .ci/run als root in $uitgave; alles in $log"
   status=0
