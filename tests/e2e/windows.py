@@ -46,15 +46,23 @@ def wine_omgeving(**meer):
 class Wineserver:
     """Wine's server kept running for the prefix while the test runs, so
     that each program's time is its own and not the server's start; at the
-    end it ends, with every program of the prefix left over."""
+    end it ends, with every program of the prefix left over. A server of
+    the prefix still up from an earlier case (wine run in tmux leaves one
+    for a while) is ended first: its desktop has no display, and Wine 10
+    would open a console window there, where it never shows."""
 
     def __enter__(self):
         os.makedirs(os.path.join(BOUW, "wine"), exist_ok=True)  # wine fills it at its first start
+        self.stop()
         subprocess.run(["wineserver", "-p"], env=wine_omgeving())
         return self
 
     def __exit__(self, *fout):
-        subprocess.run(["wineserver", "-k"], env=wine_omgeving())
+        self.stop()
+
+    @staticmethod
+    def stop():
+        subprocess.run(["wineserver", "-k"], env=wine_omgeving(), stderr=subprocess.DEVNULL)
         subprocess.run(["wineserver", "-w"], env=wine_omgeving())
 
 
