@@ -65,8 +65,12 @@ class Venster(Xterm):
         self.proces = subprocess.Popen(opdracht, env=omgeving, cwd=self.thuis, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL, start_new_session=True)
         self.shell = None
-        wacht_op(self.vind_shell, 60, "de shell van de terminal", lambda: "")
-        self.venster = self.scherm.venster("--pid", str(self.proces.pid))
+        try:
+            wacht_op(self.vind_shell, 60, "de shell van de terminal", lambda: "")
+            self.venster = self.scherm.venster("--pid", str(self.proces.pid))
+        except BaseException:
+            self.sluit()
+            raise
 
     def vind_shell(self):
         """The shell: leads a session on a terminal, and runs a program of
@@ -84,12 +88,21 @@ class Venster(Xterm):
         return False
 
     def sluit(self):
-        for pid in (self.shell, -self.proces.pid):
-            if pid:
-                try:
-                    os.kill(pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
+        """The game (its process group) if it still runs, the shell, and the
+        terminal with whatever it started in its own group."""
+        groepen = [-self.proces.pid]
+        if self.shell:
+            try:
+                voorgrond = int(stat(self.shell)[8])
+                groepen[:0] = [-voorgrond] if voorgrond > 1 else []
+                groepen.insert(-1, self.shell)
+            except (OSError, ValueError):
+                pass  # the shell has ended
+        for pid in groepen:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except (ProcessLookupError, PermissionError):
+                pass
         self.proces.wait()
         self.scherm.sluit()
         shutil.rmtree(self.thuis, ignore_errors=True)
@@ -106,7 +119,6 @@ class Venster(Xterm):
         """Whether a program other than the shell has the terminal: the
         game, which the shell started."""
         return int(stat(self.shell)[8]) not in (self.shell, -1)
-
 
 
 def speel(venster, term, titel_tijdens):
@@ -147,8 +159,9 @@ def test_titel_alacritty():
 
 
 def test_titel_kitty():
-    with Venster(["kitty", "-o", "shell_integration=disabled", "-o", "initial_window_width=100c", "-o", "initial_window_height=40c",
-                  "bash", "--norc", "--noprofile"]) as venster:
+    # Without kitty's shell integration, which titles the window itself.
+    with Venster(["kitty", "-o", "shell_integration=disabled", "-o", "initial_window_width=100c",
+                  "-o", "initial_window_height=40c", "bash", "--norc", "--noprofile"]) as venster:
         speel(venster, "xterm-kitty", TITEL)
 
 
