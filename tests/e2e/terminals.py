@@ -12,18 +12,8 @@ import tempfile
 
 from e2e import EIGEN_TITEL, TITEL
 from geval import draai, vereist, wacht_op
-from terminal import Xterm, spel
+from terminal import Xterm, loopt, proces_stat, proces_van_de_shell, spel, voorgrond, wacht_op_de_shell
 from xscherm import Xscherm
-
-
-def stat(pid):
-    """The fields of /proc/PID/stat from the state on, numbered as proc(5)
-    numbers them: stat(pid)[4] is the parent, [6] the session, [7] the
-    terminal, [8] the terminal's foreground process group."""
-    with open(f"/proc/{pid}/stat") as f:
-        tekst = f.read()
-    # The name in brackets may hold spaces and brackets of its own.
-    return [None, pid, None] + tekst[tekst.rindex(")") + 2:].split()
 
 
 def nakomelingen(pid):
@@ -32,7 +22,7 @@ def nakomelingen(pid):
     for naam in os.listdir("/proc"):
         if naam.isdigit():
             try:
-                kinderen.setdefault(int(stat(naam)[4]), []).append(int(naam))
+                kinderen.setdefault(int(proces_stat(naam)[1]), []).append(int(naam))
             except (OSError, ValueError):
                 pass  # ended meanwhile
     gevonden, rij = [], [pid]
@@ -79,8 +69,8 @@ class Venster(Xterm):
         terminal = os.readlink(f"/proc/{self.proces.pid}/exe")
         for pid in nakomelingen(self.proces.pid):
             try:
-                velden = stat(pid)
-                if int(velden[6]) == pid and int(velden[7]) != 0 and os.readlink(f"/proc/{pid}/exe") != terminal:
+                velden = proces_stat(pid)  # [3] the session, [4] its terminal
+                if int(velden[3]) == pid and int(velden[4]) != 0 and os.readlink(f"/proc/{pid}/exe") != terminal:
                     self.shell = pid
                     return True
             except (OSError, ValueError):
@@ -93,8 +83,8 @@ class Venster(Xterm):
         groepen = [-self.proces.pid]
         if self.shell:
             try:
-                voorgrond = int(stat(self.shell)[8])
-                groepen[:0] = [-voorgrond] if voorgrond > 1 else []
+                groep = voorgrond(self.shell)
+                groepen[:0] = [-groep] if groep > 1 else []
                 groepen.insert(-1, self.shell)
             except (OSError, ValueError):
                 pass  # the shell has ended
@@ -115,12 +105,6 @@ class Venster(Xterm):
                     return paar[len(naam) + 1:]
         return None
 
-    def spel_loopt(self):
-        """Whether a program other than the shell has the terminal: the
-        game, which the shell started."""
-        return int(stat(self.shell)[8]) not in (self.shell, -1)
-
-
 def speel(venster, term, titel_tijdens):
     """In a terminal that calls itself term: the player's own title set
     from the shell; the game played, its window titled titel_tijdens
@@ -129,12 +113,13 @@ def speel(venster, term, titel_tijdens):
     venster.typ_letterlijk(f"printf '\\033]0;{EIGEN_TITEL}\\007'")
     venster.typ("Return")
     venster.wacht_op(lambda: EIGEN_TITEL in venster.titel(), "de eigen titel")
+    wacht_op_de_shell(venster)
     venster.typ_letterlijk(spel())
     venster.typ("Return")
-    venster.wacht_op(venster.spel_loopt, "het spel")
+    pid = proces_van_de_shell(venster)
     venster.wacht_op(lambda: titel_tijdens in venster.titel(), f"de titel {titel_tijdens!r} tijdens het spel")
     venster.typ("Escape")
-    venster.wacht_op(lambda: not venster.spel_loopt(), "het einde van het spel")
+    venster.wacht_op(lambda: not loopt(pid), "het einde van het spel")
     venster.wacht_op(lambda: EIGEN_TITEL in venster.titel() and TITEL not in venster.titel(), "de eigen titel na het spel")
 
 
