@@ -14,7 +14,7 @@
 # again on the next run; --vers makes it anew first.
 # Usage (as root): scripts/verse_debian.sh bookworm|trixie spelen|testen [--vers] [FOLDER]
 #   (FOLDER defaults to /var/tmp/verse-debian; needs debootstrap, and tmux for
-#   spelen; spelen takes minutes, testen an hour or more)
+#   spelen; spelen takes minutes, testen half an hour to an hour)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bron=$PWD
