@@ -38,6 +38,9 @@ versie=$(sed -n 's/^project(ventje VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # program its own: the game's name in place of the library's empty one.
 python3 -c 'import json; print("extern const char ventje_venstertitel[] = %s;" % json.dumps(json.load(open("game/spel.json"))["naam"]))' \
   > "$map/venstertitel.cpp"
+# The window the game needs, which the game checks against its frames, as
+# the build hands it over from game/spel.json.
+venster=$(python3 -c 'import json; s = json.load(open("game/spel.json")); print("-DVENTJE_KOLOMMEN=%d -DVENTJE_RIJEN=%d" % (s["kolommen"], s["rijen"]))')
 bronnen=(console/*.cpp $(ls console/gedeeld/*.cpp | grep -v venstertitel.cpp) console/terminal/*.cpp game/*.cpp versie4/main.cpp
          "$map/venstertitel.cpp")
 
@@ -47,7 +50,7 @@ for doel in aarch64-macos x86_64-macos; do
   for bestand in "${bronnen[@]}"; do
     object=$map/$doel/${bestand//\//_}.o
     "$zig" c++ -target "$doel" -std=c++17 -Wall -Wextra -Werror -O2 \
-      -Iconsole -Iconsole/gedeeld -Iconsole/terminal -Igame -DVENTJE_VERSIE="\"$versie\"" \
+      -Iconsole -Iconsole/gedeeld -Iconsole/terminal -Igame -DVENTJE_VERSIE="\"$versie\"" $venster \
       -c "$bestand" -o "$object"
     objecten+=("$object")
   done

@@ -58,11 +58,11 @@ def windows(bron):
     # windows.py reads the source folder from its command line, where
     # CTest puts it.
     sys.argv[1:] = [bron]
-    from windows import Wineconsole, Wineserver, wine_klaar
+    from windows import VENSTERBEHEERDER, Wineconsole, Wineserver, wine_klaar
     from xscherm import Xscherm
     wine_klaar()
-    vereist("wineconsole", "Xvfb", "xdotool", "import")
-    with Wineserver(), Xscherm(1280, 1024) as scherm:
+    vereist("wineconsole", "Xvfb", "xdotool", "import", VENSTERBEHEERDER[0])
+    with Wineserver(), Xscherm(1280, 1024, VENSTERBEHEERDER) as scherm:
         c = Wineconsole(scherm)
         c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het hele openingsscherm")
         scherm.afdruk(c.venster, os.path.join(DOCS, "windows-console.png"))

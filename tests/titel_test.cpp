@@ -3,15 +3,39 @@
 #include "titel.h"
 
 TEST(Titel, AlleenWaarDeTerminalHemTeruggeeft) {
+    const char* konsole = "221203";
     const struct {
-        const char* term;
+        TitelOmgeving omgeving;
         bool stapel;
     } gevallen[] = {
-        {"xterm", true},        {"xterm-256color", true}, {"xterm-kitty", true}, {"tmux-256color", true},
-        {"linux", false},       {"screen", false},        {"dumb", false},       {"vt100", false},
-        {"", false},            {nullptr, false},         {"rxvt-xterm", false},
+        // xterm and what answers to its name: VTE terminals, kitty.
+        {{"xterm"}, true},
+        {{"xterm-256color"}, true},
+        {{"xterm-kitty"}, true},
+        {{"tmux-256color"}, true},
+        {{"alacritty"}, true},
+        {{"alacritty-direct"}, true},
+        // Konsole says who it is, and keeps no stack.
+        {{"xterm-256color", konsole}, false},
+        {{"xterm-256color", ""}, false},
+        // Started from Konsole, the variable stays, but another terminal speaks.
+        {{"tmux-256color", konsole}, true},
+        {{"alacritty", konsole}, true},
+        {{"konsole-256color", konsole}, false},
+        // Unknown, or known to keep no stack.
+        {{"linux"}, false},
+        {{"screen"}, false},
+        {{"screen", konsole}, false},
+        {{"dumb"}, false},
+        {{"vt100"}, false},
+        {{""}, false},
+        {{nullptr}, false},
+        {{nullptr, konsole}, false},
+        {{"rxvt-xterm"}, false},
     };
-    for (const auto& g : gevallen) EXPECT_EQ(houdt_titelstapel(g.term), g.stapel) << (g.term ? g.term : "(geen)");
+    for (const auto& g : gevallen)
+        EXPECT_EQ(houdt_titelstapel(g.omgeving), g.stapel)
+            << (g.omgeving.term ? g.omgeving.term : "(geen TERM)") << (g.omgeving.konsole_versie ? ", Konsole" : "");
 }
 
 TEST(Titel, BewaartEnZet) {

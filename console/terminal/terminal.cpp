@@ -107,7 +107,8 @@ TerminalConsole::TerminalConsole(int in, int uit) {
     int kolommen, rijen;
     terminalformaat(uit, kolommen, rijen);
     weergave_ = Weergave(kolommen, rijen, tekenset_van_de_locale());
-    neem_terminal(in, uit, *ventje_venstertitel && houdt_titelstapel(term) ? titel_zetten(ventje_venstertitel) : std::string());
+    const bool titel = *ventje_venstertitel && houdt_titelstapel({term, std::getenv("KONSOLE_VERSION")});
+    neem_terminal(in, uit, titel ? titel_zetten(ventje_venstertitel) : std::string());
 }
 
 // The program ends: the last screen's text stays on the player's screen,

@@ -2,11 +2,22 @@
 
 #include <cstring>
 
-bool houdt_titelstapel(const char* term) {
+namespace {
+
+bool begint_met(const char* tekst, const char* begin) { return std::strncmp(tekst, begin, std::strlen(begin)) == 0; }
+
+}  // namespace
+
+bool houdt_titelstapel(const TitelOmgeving& omgeving) {
+    const char* term = omgeving.term;
     if (!term) return false;
-    // By the start of the name: xterm-256color, xterm-kitty, tmux-256color.
-    for (const char* naam : {"xterm", "tmux"})
-        if (std::strncmp(term, naam, std::strlen(naam)) == 0) return true;
+    // Konsole calls itself xterm-256color; only its own variable tells it
+    // apart. Inside tmux or Alacritty started from Konsole the variable is
+    // still set, but the terminal the game speaks to is then another one.
+    if (begint_met(term, "xterm")) return !omgeving.konsole_versie;
+    // By the start of the name: tmux-256color, alacritty-direct.
+    for (const char* naam : {"tmux", "alacritty"})
+        if (begint_met(term, naam)) return true;
     return false;
 }
 

@@ -10,6 +10,7 @@ import functools
 import glob
 import gzip
 import http.server
+import inspect
 import io
 import json
 import os
@@ -174,7 +175,7 @@ class WebKit(Selenium):
     naam = "webkit"
 
     def __init__(self):
-        minibrowser = next(iter(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")), None)
+        minibrowser = next(iter(sorted(glob.glob("/usr/lib/*/webkit*gtk*/MiniBrowser"))), None)
         vereist("/usr/bin/WebKitWebDriver", minibrowser, "/usr/bin/Xvfb")
         from selenium.webdriver.webkitgtk.options import Options
         self.xscherm = Xscherm(1920, 1080)
@@ -183,7 +184,7 @@ class WebKit(Selenium):
         opties.binary_location = minibrowser
         opties.add_argument("--automation")
         try:
-            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=opties)
+            self.driver = webdriver.WebKitGTK(options=opties, **webkit_driver("/usr/bin/WebKitWebDriver"))
         except Exception:
             self.xscherm.sluit()
             raise
@@ -217,6 +218,16 @@ class WebKit(Selenium):
 
     def fouten(self):
         return self.js("return window.gevangenFouten || []")
+
+
+def webkit_driver(pad):
+    """How Selenium is told where WebKitWebDriver is: by a Service where its
+    WebKitGTK driver takes one (4.24 takes nothing else), by executable_path
+    where it does not (4.8)."""
+    from selenium.webdriver.webkitgtk.service import Service as WebKitService
+    if "service" in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
+        return {"service": WebKitService(executable_path=pad)}
+    return {"executable_path": pad}
 
 
 # Selenium's keys by the names puppeteer knows them by.

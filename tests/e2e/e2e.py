@@ -93,9 +93,16 @@ def test_ctrl_c():
 
 
 def test_signalen():
-    # Including a crash signal: the terminal comes back, then the process
-    # dies of the signal as it would have.
-    for sein, status in (("TERM", 143), ("HUP", 129), ("QUIT", 131), ("SEGV", 139), ("ABRT", 134)):
+    # Including crash signals: the terminal comes back, then the process
+    # dies of the signal as it would have. Under an emulator the signal
+    # goes to the emulator first: qemu-user 10 passes no SIGABRT sent from
+    # outside on to the program it runs, but dies of it itself (7 did), so
+    # there that one is left out; the game's handler is the same code as
+    # natively, where it is checked.
+    seinen = [("TERM", 143), ("HUP", 129), ("QUIT", 131), ("SEGV", 139), ("ABRT", 134)]
+    if os.environ.get("VENTJE_ONDER_EMULATOR"):
+        seinen.remove(("ABRT", 134))
+    for sein, status in seinen:
         with Tmux(100, 40) as t:
             start(t)
             os.kill(t.spel, getattr(signal, "SIG" + sein))

@@ -46,15 +46,23 @@ def wine_omgeving(**meer):
 class Wineserver:
     """Wine's server kept running for the prefix while the test runs, so
     that each program's time is its own and not the server's start; at the
-    end it ends, with every program of the prefix left over."""
+    end it ends, with every program of the prefix left over. A server of
+    the prefix still up from an earlier case (wine run in tmux leaves one
+    for a while) is ended first: its desktop has no display, and Wine 10
+    would open a console window there, where it never shows."""
 
     def __enter__(self):
         os.makedirs(os.path.join(BOUW, "wine"), exist_ok=True)  # wine fills it at its first start
+        self.stop()
         subprocess.run(["wineserver", "-p"], env=wine_omgeving())
         return self
 
     def __exit__(self, *fout):
-        subprocess.run(["wineserver", "-k"], env=wine_omgeving())
+        self.stop()
+
+    @staticmethod
+    def stop():
+        subprocess.run(["wineserver", "-k"], env=wine_omgeving(), stderr=subprocess.DEVNULL)
         subprocess.run(["wineserver", "-w"], env=wine_omgeving())
 
 
@@ -242,6 +250,11 @@ class Wineconsole:
         return voor, na, status
 
 
+# A window manager, as on a player's desktop: Wine 10 follows a window
+# resized from outside only through one (Wine 8 also without).
+VENSTERBEHEERDER = ("openbox", "--sm-disable")
+
+
 def test_wineconsole(afdrukken=None):
     """In Wine's console window (80 x 25 to begin with): the window made
     large enough for the whole game; made smaller by the player, the notice,
@@ -249,8 +262,8 @@ def test_wineconsole(afdrukken=None):
     code pages and the cursor. On a screen too small for the game, the
     notice from the start, and Escape still ends the game."""
     wine_klaar()
-    vereist("wineconsole", "Xvfb", "xdotool", "import")
-    with Wineserver(), Xscherm(1280, 1024) as scherm:
+    vereist("wineconsole", "Xvfb", "xdotool", "import", VENSTERBEHEERDER[0])
+    with Wineserver(), Xscherm(1280, 1024, VENSTERBEHEERDER) as scherm:
         c = Wineconsole(scherm)
         c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het hele openingsscherm")
         assert c.nu().venster[2:] == (80, NODIG[1]), c.nu().venster  # only as much larger as needed
@@ -269,8 +282,8 @@ def test_wineconsole(afdrukken=None):
         voor, na, _ = c.einde()
         assert voor.codetabellen == ["437", "437"], voor.codetabellen
         assert (na.codetabellen, na.cursor) == (voor.codetabellen, voor.cursor), (na.codetabellen, na.cursor)
-    # 400 pixels hold 24 rows of Wine's console.
-    with Wineserver(), Xscherm(800, 400) as scherm:
+    # 400 pixels hold fewer than 31 rows of Wine's console.
+    with Wineserver(), Xscherm(800, 400, VENSTERBEHEERDER) as scherm:
         c = Wineconsole(scherm)
         c.wacht_op(lambda: c.nu().toont_melding(), "de melding")
         c.typ("Escape")

@@ -1,6 +1,6 @@
 """A screen of its own for a program that needs an X display (Wine's console
-window, WebKit's MiniBrowser): an Xvfb server, without a window manager,
-for as long as the case runs."""
+window, WebKit's MiniBrowser): an Xvfb server for as long as the case runs,
+without a window manager unless the case asks for one."""
 
 import os
 import subprocess
@@ -9,19 +9,35 @@ from geval import Afsluitbaar, wacht_op
 
 
 class Xscherm(Afsluitbaar):
-    """A screen of breed x hoog pixels; display is its name for DISPLAY."""
+    """A screen of breed x hoog pixels; display is its name for DISPLAY.
+    With beheerder, the command of a window manager, that runs on it, as on
+    a player's desktop: a window resized from outside then goes through it,
+    as a player's resize does."""
 
-    def __init__(self, breed, hoog):
+    def __init__(self, breed, hoog, beheerder=None):
         lees, schrijf = os.pipe()
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schrijf), "-screen", "0", f"{breed}x{hoog}x24",
                                       "-nolisten", "tcp"], pass_fds=(schrijf,), stderr=subprocess.DEVNULL)
         os.close(schrijf)
         with os.fdopen(lees) as f:
             self.display = ":" + f.readline().strip()
+        self.beheerder = None
+        if beheerder:
+            self.beheerder = subprocess.Popen(beheerder, env=dict(os.environ, DISPLAY=self.display),
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # It has taken the screen once it answers for its desktops.
+            try:
+                wacht_op(lambda: self._xdotool("get_num_desktops").returncode == 0, 30, "de vensterbeheerder",
+                         lambda: "")
+            except BaseException:
+                self.sluit()
+                raise
 
     def sluit(self):
-        self.xvfb.terminate()
-        self.xvfb.wait()
+        for proces in (self.beheerder, self.xvfb):
+            if proces:
+                proces.terminate()
+                proces.wait()
 
     def _xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
