@@ -150,10 +150,11 @@ def proces_stat(pid):
 
 
 def loopt(pid):
-    """Whether the process is there and has not ended (a zombie has)."""
+    """Whether the process is there and has not ended (a zombie has). A
+    process reaped while its stat is read answers ESRCH rather than ENOENT."""
     try:
         return proces_stat(pid)[0] != "Z"
-    except FileNotFoundError:
+    except (FileNotFoundError, ProcessLookupError):
         return False
 
 
