@@ -9,11 +9,11 @@
 #include "melding.h"
 
 TEST(Melding, PastAlleenAlsHetHeleDeelInHetVensterValt) {
-    const Maat nodig{66, 31};
-    EXPECT_TRUE(past_in(nodig, {66, 31}));
+    const Maat nodig{70, 30};
+    EXPECT_TRUE(past_in(nodig, {70, 30}));
     EXPECT_TRUE(past_in(nodig, {100, 40}));
-    EXPECT_FALSE(past_in(nodig, {65, 40}));
-    EXPECT_FALSE(past_in(nodig, {100, 30}));
+    EXPECT_FALSE(past_in(nodig, {69, 40}));
+    EXPECT_FALSE(past_in(nodig, {100, 29}));
 }
 
 TEST(Melding, VierRegelsLinksbovenEnDeRestLeeg) {
@@ -22,13 +22,13 @@ TEST(Melding, VierRegelsLinksbovenEnDeRestLeeg) {
         std::vector<std::string> rijen;
     } gevallen[] = {
         {{30, 5},
-         {"Het venster is te klein.      ", "Nodig: 66 x 31,               ", "nu: 30 x 5.                   ",
+         {"Het venster is te klein.      ", "Nodig: 70 x 30,               ", "nu: 30 x 5.                   ",
           "Maak het venster groter.      ", "                              "}},
         // Each line stops short of the last column.
-        {{12, 2}, {"Het venster ", "Nodig: 66 x "}},
+        {{12, 2}, {"Het venster ", "Nodig: 70 x "}},
         {{1, 1}, {" "}},
         {{0, 0}, {}},
     };
     for (const auto& g : gevallen)
-        EXPECT_EQ(melding_te_klein({66, 31}, g.venster), g.rijen) << g.venster.breedte << " x " << g.venster.hoogte;
+        EXPECT_EQ(melding_te_klein({70, 30}, g.venster), g.rijen) << g.venster.breedte << " x " << g.venster.hoogte;
 }

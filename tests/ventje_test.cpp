@@ -89,9 +89,9 @@ TEST_F(VentjeTest, KnipperenEindigtOpHetFiguurEnDuurtZeshonderdMs) {
 
 TEST_F(VentjeTest, Score) {
     Ventje ventje(speelveld, GEEL, Punt(1, 1));
-    ga_naar(14, 20);
+    ga_naar(2, 1);  // wherever the caller puts the cursor
     ventje.schrijf_score();
-    EXPECT_EQ(tekst(scherm, 14, 52, 20), "aantal gesprokkelde bonussen bedraagt 0");
-    EXPECT_EQ(scherm.cel(52, 20).attribuut, 0x0E);
-    EXPECT_EQ(scherm.cel(53, 20).teken, ' ');
+    EXPECT_EQ(tekst(scherm, 2, 40, 1), "aantal gesprokkelde bonussen bedraagt 0");
+    EXPECT_EQ(scherm.cel(40, 1).attribuut, 0x0E);
+    EXPECT_EQ(scherm.cel(41, 1).teken, ' ');
 }
