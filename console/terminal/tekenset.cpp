@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cp850.h"
+#include "tekst.h"
 
 namespace {
 
@@ -123,6 +124,6 @@ Tekenset Tekenset::voor(const Omgeving& omgeving) {
     // it gets the ASCII look-alikes.
     const char* term = omgeving.term;
     const bool linux_console =
-        term && (std::strcmp(term, "linux") == 0 || std::strncmp(term, "linux-", 6) == 0);
+        term && (std::strcmp(term, "linux") == 0 || begint_met(term, "linux-"));
     return voor(codeset, !linux_console);
 }

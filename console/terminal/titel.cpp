@@ -1,12 +1,6 @@
 #include "titel.h"
 
-#include <cstring>
-
-namespace {
-
-bool begint_met(const char* tekst, const char* begin) { return std::strncmp(tekst, begin, std::strlen(begin)) == 0; }
-
-}  // namespace
+#include "tekst.h"
 
 bool houdt_titelstapel(const TitelOmgeving& omgeving) {
     const char* term = omgeving.term;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "console.h"
+#include "tekst.h"
 
 namespace {
 
@@ -46,8 +47,6 @@ int zoek(const Naam* tabel, std::size_t aantal, const char* naam) {
         if (std::strcmp(tabel[i].naam, naam) == 0) return tabel[i].toets;
     return 0;
 }
-
-bool begint_met(const char* tekst, const char* begin) { return std::strncmp(tekst, begin, std::strlen(begin)) == 0; }
 
 // The number after a prefix, as in "F12" or "Numpad7"; -1 if there is none.
 int getal_na(const char* tekst, const char* begin) {

@@ -105,6 +105,7 @@ class Venster(Xterm):
                     return paar[len(naam) + 1:]
         return None
 
+
 def speel(venster, term, titel_tijdens):
     """In a terminal that calls itself term: the player's own title set
     from the shell; the game played, its window titled titel_tijdens

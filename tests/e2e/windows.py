@@ -255,24 +255,20 @@ class Wineconsole:
 VENSTERBEHEERDER = ("openbox", "--sm-disable")
 
 
-def test_wineconsole(afdrukken=None):
+def test_wineconsole():
     """In Wine's console window (80 x 25 to begin with): the window made
     large enough for the whole game; made smaller by the player, the notice,
     and the game as it stood once it is large again; Ctrl+C puts back the
     code pages and the cursor. On a screen too small for the game, the
     notice from the start, and Escape still ends the game."""
     wine_klaar()
-    vereist("wineconsole", "Xvfb", "xdotool", "import", VENSTERBEHEERDER[0])
+    vereist("wineconsole", "Xvfb", "xdotool", VENSTERBEHEERDER[0])
     with Wineserver(), Xscherm(1280, 1024, VENSTERBEHEERDER) as scherm:
         c = Wineconsole(scherm)
         c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het hele openingsscherm")
         assert c.nu().venster[2:] == (80, NODIG[1]), c.nu().venster  # only as much larger as needed
-        if afdrukken:
-            scherm.afdruk(c.venster, os.path.join(afdrukken, "windows-console.png"))
         c.formaat(500, 300)
         c.wacht_op(lambda: c.nu().toont_melding(), "de melding")
-        if afdrukken:
-            scherm.afdruk(c.venster, os.path.join(afdrukken, "windows-te-klein.png"))
         c.formaat(700, 540)
         c.wacht_op(lambda: c.nu().toont_openingsscherm(), "het openingsscherm terug")
         # It plays on as it was.
