@@ -173,11 +173,12 @@ def test_web():
         with Server(pagina) as server, Chromium() as b:
             b.ga(server.adres)
             assert b.driver.title == "Toetsen, kleuren en een cel", b.driver.title
-            b.wacht_op(lambda: "twee keer escape" in b.tekst(), wat="het programma")
-            assert "teken 207, kleur 14 op 1: klopt" in b.tekst(), b.tekst()
+            # The page shows each frame as the program sends it: the cell's
+            # line may come a frame after the first lines.
+            b.wacht_op(lambda: "teken 207, kleur 14 op 1: klopt" in b.tekst(), wat="de teruggelezen cel")
             b.toets(Keys.ARROW_RIGHT)
-            b.wacht_op(lambda: "toets  -39 op" in b.tekst(), wat="de pijl naar rechts, neer en op")
-            assert "toets  +39 neer" in b.tekst(), b.tekst()
+            b.wacht_op(lambda: "toets  +39 neer" in b.tekst() and "toets  -39 op" in b.tekst(),
+                       wat="de pijl naar rechts, neer en op")
             b.toets(Keys.ESCAPE, Keys.ESCAPE)
             b.wacht_op(b.klaar, wat="het einde na twee keer escape")
             assert not b.fouten(), b.fouten()
