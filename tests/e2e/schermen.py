@@ -9,18 +9,22 @@ colour leaves it unchecked by the caller's voorgrond or achtergrond."""
 
 import json
 import os
+import re
+
+_SPEL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game")
 
 # The window the game needs, as game/spel.json gives it to every host (the
 # game checks it against its frames when it is built).
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "spel.json")) as _f:
+with open(os.path.join(_SPEL, "spel.json")) as _f:
     _spel = json.load(_f)
 NODIG = (_spel["kolommen"], _spel["rijen"])
 # The second line of the notice a smaller window shows.
 NODIG_REGEL = f"Nodig: {NODIG[0]} x {NODIG[1]},"
 
-# One pass of the play loop, in seconds (game/spel.h's TIK_MS): a walking
-# figure takes a step each.
-TIK = 0.1
+# One pass of the play loop, in seconds: a walking figure takes a step
+# each. Read from game/spel.h, so that the waits follow the game's tempo.
+with open(os.path.join(_SPEL, "spel.h")) as _f:
+    TIK = int(re.search(r"\bTIK_MS = (\d+);", _f.read()).group(1)) / 1000
 
 # The game's two frames, as game/spel.h names them (LEGENDE, SPEELVELD):
 # left, top, right, bottom; the figure starts on the play field's first cell.

@@ -80,14 +80,16 @@ class Venster(Xterm):
     def sluit(self):
         """The game (its process group) if it still runs, the shell, and the
         terminal with whatever it started in its own group."""
-        groepen = [-self.proces.pid]
+        groepen = []
         if self.shell:
             try:
                 groep = voorgrond(self.shell)
-                groepen[:0] = [-groep] if groep > 1 else []
-                groepen.insert(-1, self.shell)
+                if groep > 1:
+                    groepen.append(-groep)
+                groepen.append(self.shell)
             except (OSError, ValueError):
                 pass  # the shell has ended
+        groepen.append(-self.proces.pid)
         for pid in groepen:
             try:
                 os.kill(pid, signal.SIGKILL)
