@@ -17,6 +17,8 @@
 #include "ventje.h"
 #include "weergave.h"
 
+using namespace krijt;
+
 namespace {
 
 // The game's screen on the memory console, shown through the renderer on a

@@ -19,6 +19,7 @@
 
 #include "spel.h"
 
+
 namespace {
 
 // The processor time a running process has had so far, in ms, from the
@@ -113,4 +114,3 @@ void MeetEchtSpel() {
                 bytes_tijdens_spel, static_cast<double>(bytes_tijdens_spel) / tikken, TIK_MS);
     std::printf("  exit status: %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
-

@@ -4,4 +4,5 @@
 
 #include <cstdio>
 
+
 void MeetEchtSpel() { std::printf("\nThe real binary in a pseudo-terminal: not measured on this system\n"); }

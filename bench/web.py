@@ -86,7 +86,7 @@ def lighthouse_keer(profiel, map_=PAGINA, remmen=False):
 
 
 # What runs the page's script in a task: the trace's events that name its
-# script (the page itself or ventje.js).
+# script (the page itself or krijt.js).
 SCRIPT = {"EvaluateScript", "FunctionCall", "v8.compile"}
 
 

@@ -6,6 +6,8 @@
 
 #include "laag.h"
 
+using namespace krijt;
+
 namespace {
 
 // std::cout must exist before the stream is turned to the console below;
@@ -118,6 +120,15 @@ void verstop_cursor() {
     zet_zichtbaarheid(*standaard_uitvoer(), false);
 }
 void verstop_cursor_oud() { zet_zichtbaarheid(uitvoer(), false); }
+
+Punt get_venstergrootte() {
+    neem_console();
+    int kolommen = 0, rijen = 0;
+    venstergrootte(kolommen, rijen);
+    return Punt(kolommen, rijen);
+}
+
+const char* waarom_geen_console() { return geen_console(); }
 
 int get_toetscode() {
     Invoer& console = invoer();

@@ -1,13 +1,20 @@
 #pragma once
 
-// The console toolkit: positioned, coloured output, clearing, the cursor,
-// reading cells back, key events and waiting. Text itself goes to std::cout,
-// which the toolkit hands to the console unbuffered, so every byte is in the
-// screen buffer before the next toolkit call moves the cursor or reads back.
+// Krijt, the console toolkit: positioned, coloured output, clearing, the
+// cursor, reading cells back, key events and waiting. Text itself goes to
+// std::cout, which the toolkit hands to the console unbuffered, so every
+// byte is in the screen buffer before the next toolkit call moves the
+// cursor or reads back.
 
 #include <cstdint>
 
 #include "punt.h"
+
+// The toolkit's version (the build reads it from here).
+#define KRIJT_VERSIE_HOOFD 1
+#define KRIJT_VERSIE_SUB 1
+#define KRIJT_VERSIE_HERSTEL 0
+#define KRIJT_VERSIE "1.1.0"
 
 enum KLEUR {
     ZWART = 0,
@@ -29,10 +36,10 @@ enum KLEUR {
 };
 
 // Glyph bytes, as a console with code page 850 draws them.
-const char SCHILDPAD = '\xCF';             // the figure
-const char SCHILD = '\x9B';                // the figure blinking
+const char SCHILDPAD = '\xCF';
+const char SCHILD = '\x9B';
 const char COPYRIGHT = '\xB8';
-const char TILDE = '\x7E';                 // a bonus
+const char TILDE = '\x7E';
 const char PIJLKNOP_RECHTS = '\x10';
 const char PIJLKNOP_LINKS = '\x11';
 const char PIJLKNOP_BOVEN = '\x1E';
@@ -45,7 +52,7 @@ const char PIJLTJE_LINKS_RECHTS = '\x1D';
 const char PIJLTJE_BOVEN_ONDER = '\x12';
 const char BLOK1 = '\xB0';
 const char BLOK2 = '\xB1';
-const char BLOK3 = '\xB2';                 // frames and walls
+const char BLOK3 = '\xB2';
 const char BLOK4 = '\xDB';
 
 // Virtual-key codes. A key code is +code for a key going down, -code for a
@@ -115,6 +122,16 @@ void wis();
 void toon_cursor();
 void verstop_cursor();
 void verstop_cursor_oud();
+// The window's size in cells: x columns, y rows. The buffer is at least as
+// wide as the window was when the toolkit started.
+Punt get_venstergrootte();
+
+// Null where the program has a console to draw on and take keys from (on a
+// terminal: input and output a terminal that can move the cursor); else
+// why not, in Dutch. It asks without taking the console, so that a program
+// that cannot do without one can say so and end before anything is drawn.
+// Without one the toolkit works all the same (docs: toolkit.md).
+const char* waarom_geen_console();
 
 // Keyboard and clock.
 int get_toetscode();

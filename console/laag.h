@@ -8,10 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// The screen buffer every console gives the toolkit, as large as a classic
-// console's: 80 columns and 300 rows, far more than a window shows.
+namespace krijt {
+
+// The screen buffer every console gives the toolkit is at least as large as
+// a classic console's: 80 columns and 300 rows, far more than a window
+// shows; and at least as wide as the window when the toolkit starts.
 constexpr int BUFFER_KOLOMMEN = 80;
 constexpr int BUFFER_RIJEN = 300;
+inline int bufferbreedte(int vensterkolommen) { return vensterkolommen > BUFFER_KOLOMMEN ? vensterkolommen : BUFFER_KOLOMMEN; }
 
 struct Scherminfo {
     int breedte = 0;             // the whole buffer, not only what is visible
@@ -95,8 +99,17 @@ inline int klok_rond(std::int64_t ms) { return static_cast<int>(static_cast<std:
 int klok_ms();
 void slaap_ms(int ms);
 
+// The window's size in cells as the console knows it now.
+void venstergrootte(int& kolommen, int& rijen);
+
+// Null where the program has a console to draw on and take keys from; else
+// why not, in Dutch. Asks without taking the console.
+const char* geen_console();
+
 // The program's name, which a console gives its window while the program
 // runs, where it can give the window its own title back afterwards. The
 // program brings it (its build makes it from the program's description
 // file); an empty name leaves the window's title as it is.
-extern const char ventje_venstertitel[];
+extern const char venstertitel[];
+
+}  // namespace krijt

@@ -34,7 +34,7 @@ export ZIG_GLOBAL_CACHE_DIR=$map/zig-cache ZIG_LOCAL_CACHE_DIR=$map/zig-cache
 
 cd "$bron"
 versie=$(sed -n 's/^project(ventje VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-# The window's title, as ventje_programma (cmake/programma.cmake) gives a
+# The window's title, as krijt_programma (cmake/programma.cmake) gives a
 # program its own: the game's name in place of the library's empty one.
 python3 -c 'import json; print("extern const char ventje_venstertitel[] = %s;" % json.dumps(json.load(open("game/spel.json"))["naam"]))' \
   > "$map/venstertitel.cpp"

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace krijt;
+
 namespace {
 
 std::string beeld(const char* kop) {

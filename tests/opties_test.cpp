@@ -6,6 +6,7 @@
 
 #include "opties.h"
 
+
 namespace {
 
 Opties met(std::vector<const char*> argumenten) {

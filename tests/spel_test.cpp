@@ -5,6 +5,8 @@
 #include "spel.h"
 #include "ventje.h"
 
+using namespace krijt;
+
 namespace {
 
 const std::uint64_t ZAAD = 12345;

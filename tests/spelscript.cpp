@@ -3,6 +3,8 @@
 #include "spel.h"
 #include "ventje.h"
 
+using namespace krijt;
+
 void speel_script(GeheugenConsole& console, const std::vector<int>& script, std::uint64_t zaad,
                   const std::function<void()>& bij_frame) {
     std::size_t volgende = 0;

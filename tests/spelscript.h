@@ -9,6 +9,8 @@
 
 #include "geheugen.h"
 
+using namespace krijt;
+
 // Plays a game with seed zaad. Once the figure has blinked, each pass that
 // finds the queue empty gets the script's next event: a key's press, or,
 // for 0, a pass without one (a release of the right arrow). The script's

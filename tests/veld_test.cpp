@@ -2,6 +2,8 @@
 #include "spel.h"
 #include "veld.h"
 
+using namespace krijt;
+
 using VeldTest = OpGeheugen;
 
 TEST_F(VeldTest, KaderVultDeRandEnLaatHetBinnensteStaan) {

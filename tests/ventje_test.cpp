@@ -2,6 +2,8 @@
 #include "spel.h"
 #include "ventje.h"
 
+using namespace krijt;
+
 namespace {
 
 class VentjeTest : public OpGeheugen {

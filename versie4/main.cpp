@@ -11,5 +11,11 @@ int main(int argc, char* argv[]) {
         std::fputs(opties.fout.c_str(), stderr);
         return opties.status;
     }
+    // The game is played on a console, or not at all: said in one line,
+    // before anything is drawn.
+    if (const char* waarom = waarom_geen_console()) {
+        std::fprintf(stderr, "ventje: %s; zo kan het spel niet gespeeld worden\n", waarom);
+        return 1;
+    }
     return speel(static_cast<std::uint64_t>(sec_sinds_1970()));
 }

@@ -1,5 +1,7 @@
 #include "cp850.h"
 
+namespace krijt {
+
 namespace {
 
 // Code page 850 as a console draws it: the glyphs of the control bytes
@@ -101,3 +103,5 @@ std::uint16_t cp850(unsigned char byte) { return TABEL[byte]; }
 Utf8 cp850_utf8(unsigned char byte) { return UTF8.tekens[byte]; }
 
 char cp850_ascii(unsigned char byte) { return ASCII[byte]; }
+
+}  // namespace krijt

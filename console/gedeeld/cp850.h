@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace krijt {
+
 // The Unicode character of a byte.
 std::uint16_t cp850(unsigned char byte);
 
@@ -22,3 +24,5 @@ Utf8 cp850_utf8(unsigned char byte);
 // Its plain ASCII look-alike, for a terminal that can show nothing more:
 // printable, one cell, the same for the bytes 32-126.
 char cp850_ascii(unsigned char byte);
+
+}  // namespace krijt

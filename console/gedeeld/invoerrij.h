@@ -10,6 +10,8 @@
 
 #include "laag.h"
 
+namespace krijt {
+
 class Invoerrij : public Invoer {
 public:
     // Keys waiting beyond this many are not taken in: nobody plays that far
@@ -49,3 +51,5 @@ private:
 
     std::deque<Invoerrecord> rij_;
 };
+
+}  // namespace krijt

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace krijt {
+
 std::vector<std::string> melding_te_klein(Maat nodig, Maat venster) {
     const std::string regels[] = {
         "Het venster is te klein.",
@@ -18,3 +20,5 @@ std::vector<std::string> melding_te_klein(Maat nodig, Maat venster) {
     }
     return rijen;
 }
+
+}  // namespace krijt

@@ -11,6 +11,8 @@
 
 #include "schermbuffer.h"
 
+namespace krijt {
+
 // Whether a window of venster cells shows all of nodig.
 inline bool past_in(Maat nodig, Maat venster) {
     return venster.breedte >= nodig.breedte && venster.hoogte >= nodig.hoogte;
@@ -24,3 +26,5 @@ constexpr std::uint16_t MELDING_ATTRIBUUT = 0x07;
 // the top left, each cut short of the last column (a byte there leaves a
 // terminal's cursor waiting at the edge), and blanks everywhere else.
 std::vector<std::string> melding_te_klein(Maat nodig, Maat venster);
+
+}  // namespace krijt

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace krijt {
+
 Schermbuffer::Schermbuffer(int breedte, int hoogte)
     : breedte_(std::max(breedte, 1)),
       hoogte_(std::max(hoogte, 1)),
@@ -142,3 +144,5 @@ void Schermbuffer::inhoud_tot(int x, int y) {
     inhoud_breedte_ = std::max(inhoud_breedte_, x + 1);
     inhoud_hoogte_ = std::max(inhoud_hoogte_, y + 1);
 }
+
+}  // namespace krijt

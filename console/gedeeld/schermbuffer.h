@@ -12,6 +12,8 @@
 
 #include "laag.h"
 
+namespace krijt {
+
 struct Cel {
     char teken = ' ';
     std::uint16_t attribuut = 0x07;
@@ -106,3 +108,5 @@ private:
     int inhoud_breedte_ = 0;
     int inhoud_hoogte_ = 0;
 };
+
+}  // namespace krijt

@@ -5,7 +5,11 @@
 
 #include <cstring>
 
+namespace krijt {
+
 // Whether tekst starts with begin.
 inline bool begint_met(const char* tekst, const char* begin) {
     return std::strncmp(tekst, begin, std::strlen(begin)) == 0;
 }
+
+}  // namespace krijt

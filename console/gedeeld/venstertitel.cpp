@@ -1,8 +1,12 @@
 // The window title of a program that brings none: empty, so that the
 // console leaves the window's own title as it is. A program's build defines
-// its own (ventje_programma makes it from the program's description file);
+// its own (krijt_programma makes it from the program's description file);
 // in a file of its own, this one is then never taken from the library.
 
 #include "laag.h"
 
-extern const char ventje_venstertitel[] = "";
+namespace krijt {
+
+extern const char venstertitel[] = "";
+
+}  // namespace krijt

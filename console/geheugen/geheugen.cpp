@@ -1,5 +1,7 @@
 #include "geheugen.h"
 
+namespace krijt {
+
 void GeheugenConsole::wacht_op_invoer(int ms) {
     if (voor_wachten) voor_wachten();
     if (wachtend() == 0 && ms > 0) verzet_klok(ms);
@@ -29,3 +31,10 @@ Uitvoer* standaard_uitvoer() { return &geheugenconsole().scherm; }
 Invoer* standaard_invoer() { return &geheugenconsole(); }
 int klok_ms() { return geheugenconsole().lees_klok(); }
 void slaap_ms(int ms) { geheugenconsole().slaap(ms); }
+const char* geen_console() { return nullptr; }
+void venstergrootte(int& kolommen, int& rijen) {
+    kolommen = geheugenconsole().venster_kolommen;
+    rijen = geheugenconsole().venster_rijen;
+}
+
+}  // namespace krijt

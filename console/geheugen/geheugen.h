@@ -10,6 +10,8 @@
 #include "laag.h"
 #include "schermbuffer.h"
 
+namespace krijt {
+
 class GeheugenConsole final : public Invoerrij {
 public:
     explicit GeheugenConsole(int breedte = BUFFER_KOLOMMEN, int hoogte = BUFFER_RIJEN) : scherm(breedte, hoogte) {}
@@ -19,6 +21,10 @@ public:
     int lees_klok();
     void slaap(int ms);
     void verzet_klok(int ms);
+
+    // The window a test says the program has, in cells.
+    int venster_kolommen = BUFFER_KOLOMMEN;
+    int venster_rijen = 25;
 
     void druk(int toets) { zet_achteraan({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets)}); }
     void laat_los(int toets) { zet_achteraan({TOETS_GEBEURTENIS, false, static_cast<std::uint16_t>(toets)}); }
@@ -39,3 +45,5 @@ private:
 
 // The memory console the toolkit's handles point to in a test program.
 GeheugenConsole& geheugenconsole();
+
+}  // namespace krijt

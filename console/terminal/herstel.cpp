@@ -8,6 +8,8 @@
 #include "kanaal.h"
 #include "titel.h"
 
+namespace krijt {
+
 Herstel herstel;
 
 namespace {
@@ -42,6 +44,9 @@ void wek() {
     errno = bewaard;
 }
 
+// What the program had set for each signal before the toolkit took it.
+struct sigaction programma[NSIG];
+
 void zet_handler(int sein, void (*handler)(int)) {
     struct sigaction actie{};
     actie.sa_handler = handler;
@@ -50,12 +55,30 @@ void zet_handler(int sein, void (*handler)(int)) {
     sigaction(sein, &actie, nullptr);
 }
 
-// A signal found ignored stays ignored: whoever started the game (nohup, a
-// shell without job control) meant it.
+// A signal found ignored stays ignored: whoever started the program (nohup,
+// a shell without job control) meant it. One the program handles itself
+// is handed on to its handler (eigen_handler).
 void neem_over(int sein, void (*handler)(int)) {
-    struct sigaction nu{};
-    if (sigaction(sein, nullptr, &nu) == 0 && nu.sa_handler == SIG_IGN) return;
+    if (sigaction(sein, nullptr, &programma[sein]) != 0 || programma[sein].sa_handler == SIG_IGN) return;
     zet_handler(sein, handler);
+}
+
+bool eigen_handler(int sein) {
+    const struct sigaction& eigen = programma[sein];
+    if (eigen.sa_flags & SA_SIGINFO) return eigen.sa_sigaction != nullptr;
+    return eigen.sa_handler != SIG_DFL && eigen.sa_handler != SIG_IGN;
+}
+
+// The program's own handler, called as the kernel would have called it.
+void roep_programma(int sein) {
+    const struct sigaction& eigen = programma[sein];
+    if (eigen.sa_flags & SA_SIGINFO) {
+        siginfo_t info{};
+        info.si_signo = sein;
+        eigen.sa_sigaction(sein, &info, nullptr);
+    } else {
+        eigen.sa_handler(sein);
+    }
 }
 
 // The game runs on: raw mode and its own screen back, and everything drawn
@@ -66,15 +89,31 @@ void neem_terminal_terug() {
     wek();
 }
 
+// The terminal back first; then the program's own handler, after which the
+// program may run on and the terminal is taken again, or the default
+// action, which ends it.
 void bij_einde(int sein) {
+    const int bewaard = errno;
     zet_terminal_terug();
+    if (eigen_handler(sein)) {
+        roep_programma(sein);
+        neem_terminal_terug();
+        errno = bewaard;
+        return;
+    }
     signal(sein, SIG_DFL);
     raise(sein);
 }
 
-void bij_stop(int) {
+void bij_stop(int sein) {
     const int bewaard = errno;
     zet_terminal_terug();
+    if (eigen_handler(sein)) {
+        roep_programma(sein);
+        neem_terminal_terug();
+        errno = bewaard;
+        return;
+    }
     signal(SIGTSTP, SIG_DFL);
     sigset_t stop;
     sigemptyset(&stop);
@@ -89,16 +128,18 @@ void bij_stop(int) {
     errno = bewaard;
 }
 
-void bij_verder(int) {
+void bij_verder(int sein) {
     const int bewaard = errno;
     neem_terminal_terug();
+    if (eigen_handler(sein)) roep_programma(sein);
     errno = bewaard;
 }
 
-void bij_formaat(int) {
+void bij_formaat(int sein) {
     const int bewaard = errno;
     herstel.nieuw_formaat = 1;
     wek();
+    if (eigen_handler(sein)) roep_programma(sein);
     errno = bewaard;
 }
 
@@ -135,3 +176,5 @@ void zet_terminal_terug() {
     tcsetattr(herstel.in, TCSAFLUSH, &herstel.oud);
     herstel.rauw_aan = 0;
 }
+
+}  // namespace krijt

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace krijt {
+
 struct Herstel {
     int in = -1;
     int uit = -1;
@@ -35,3 +37,5 @@ void neem_terminal(int in, int uit, std::string titel);
 // back, the mode as it was found, and keys the game did not read thrown
 // away, so they do not spill into the shell. Async-signal-safe.
 void zet_terminal_terug();
+
+}  // namespace krijt

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+namespace krijt {
+
 bool schrijf_alles(int fd, const char* bytes, std::size_t aantal) {
     while (aantal > 0) {
         const ssize_t n = write(fd, bytes, aantal);
@@ -75,3 +77,5 @@ int wacht_met_select(pollfd* fds, nfds_t aantal, int ms) {
     }
     return met_iets;
 }
+
+}  // namespace krijt

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+namespace krijt {
+
 // Writes every byte, waiting for room where the descriptor is
 // non-blocking. False once the terminal is gone. Async-signal-safe.
 bool schrijf_alles(int fd, const char* bytes, std::size_t aantal);
@@ -27,3 +29,5 @@ Gelezen lees_wat_er_is(int fd, short revents, char* bytes, std::size_t max, std:
 // POLLIN and POLLOUT are asked and answered. -1 with EINVAL where a descriptor does
 // not fit in an fd_set.
 int wacht_met_select(pollfd* fds, nfds_t aantal, int ms);
+
+}  // namespace krijt

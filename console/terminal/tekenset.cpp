@@ -9,6 +9,8 @@
 #include "cp850.h"
 #include "tekst.h"
 
+namespace krijt {
+
 namespace {
 
 // The blocks and the box lines, as the line-drawing set has them: shades
@@ -127,3 +129,5 @@ Tekenset Tekenset::voor(const Omgeving& omgeving) {
         term && (std::strcmp(term, "linux") == 0 || begint_met(term, "linux-"));
     return voor(codeset, !linux_console);
 }
+
+}  // namespace krijt

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace krijt {
+
 class Tekenset {
 public:
     // The character set that G0 must hold for a glyph's bytes to show it.
@@ -53,3 +55,5 @@ private:
     Glyph glyphs_[256] = {};
     bool utf8_ = true;
 };
+
+}  // namespace krijt

@@ -1,12 +1,15 @@
 // The console on a POSIX terminal. There is no console to ask, so this file
 // is the console: the screen buffer lives in memory and answers every
 // read-back, a renderer shows it on the terminal with VT sequences, and the
-// terminal's bytes are decoded into key events. It refuses to start where
-// no game can be played, takes the terminal (herstel.cpp gives it back on
-// every way out, and takes it again after a stop), and leaves what the last
-// screen said on the player's own screen as plain lines, as a console window
-// keeps its last screen. The glyphs go out in the terminal's character set,
-// which the locale names.
+// terminal's bytes are decoded into key events. It takes the terminal
+// (herstel.cpp gives it back on every way out, and takes it again after a
+// stop), and leaves what the last screen said on the user's own screen as
+// plain lines, as a console window keeps its last screen. Where input or
+// output is not a terminal that can move the cursor (a pipe, a file, a
+// grader, TERM=dumb) it takes nothing: the buffer still answers every
+// read-back, the text goes out as plain lines in the order it was written,
+// and keys are whatever bytes the input brings. The glyphs go out in the
+// terminal's character set, which the locale names.
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -19,9 +22,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cp850.h"
 #include "herstel.h"
 #include "invoerrij.h"
 #include "kanaal.h"
@@ -31,7 +36,28 @@
 #include "toetsdecoder.h"
 #include "weergave.h"
 
+namespace krijt {
+
 namespace {
+
+// The clock counts from the process's start, as the C runtime's clock does
+// on Windows: this is set while the program is loaded, before main.
+timespec nu() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t;
+}
+const timespec programmastart = nu();
+
+// Whether the terminal can be drawn on: a terminal on both sides, which
+// can move the cursor. An unset TERM is taken to be a VT-compatible
+// terminal, as most are. Null where it can; else why not, in Dutch.
+const char* waarom_niet(int in, int uit) {
+    if (!isatty(in) || !isatty(uit)) return "invoer en uitvoer moeten een terminal zijn";
+    const char* term = std::getenv("TERM");
+    if (term && std::strcmp(term, "dumb") == 0) return "deze terminal (TERM=dumb) kan de cursor niet verplaatsen";
+    return nullptr;
+}
 
 void terminalformaat(int fd, int& kolommen, int& rijen) {
     winsize w{};
@@ -44,8 +70,68 @@ void terminalformaat(int fd, int& kolommen, int& rijen) {
     }
 }
 
+// Text where there is no terminal to draw on: every byte as it is written,
+// a line ended where the cursor goes to another row, the buffer kept as
+// well so that every read-back answers as on a terminal.
+class Regels final : public Uitvoer {
+public:
+    Regels(Schermbuffer& scherm, int uit, const Tekenset& tekenset) : scherm_(scherm), uit_(uit), tekenset_(tekenset) {}
+    ~Regels() { sluit_regel(); }
+
+    bool zet_cursor(int x, int y) override {
+        if (y != scherm_.cursor_y()) sluit_regel();
+        return scherm_.zet_cursor(x, y);
+    }
+    bool zet_attribuut(std::uint16_t attribuut) override { return scherm_.zet_attribuut(attribuut); }
+    bool lees_teken(int x, int y, char& teken) override { return scherm_.lees_teken(x, y, teken); }
+    bool lees_attribuut(int x, int y, std::uint16_t& attribuut) override {
+        return scherm_.lees_attribuut(x, y, attribuut);
+    }
+    bool lees_info(Scherminfo& info) override { return scherm_.lees_info(info); }
+    bool vul_teken(char teken, int aantal, int x, int y) override {
+        sluit_regel();
+        return scherm_.vul_teken(teken, aantal, x, y);
+    }
+    bool vul_attribuut(std::uint16_t attribuut, int aantal, int x, int y) override {
+        return scherm_.vul_attribuut(attribuut, aantal, x, y);
+    }
+    bool lees_cursorinfo(Cursorinfo& info) override { return scherm_.lees_cursorinfo(info); }
+    bool zet_cursorinfo(const Cursorinfo& info) override { return scherm_.zet_cursorinfo(info); }
+    void schrijf(const char* bytes, std::size_t aantal) override {
+        std::string tekst;
+        for (std::size_t i = 0; i < aantal; ++i) {
+            const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+            if (byte == '\n') {
+                tekst += '\n';
+                open_ = false;
+                continue;
+            }
+            const Tekenset::Glyph& glyph = tekenset_.glyph(byte);
+            if (glyph.stand == Tekenset::LIJNEN)
+                tekst += cp850_ascii(byte);
+            else
+                tekst += glyph.tekst();
+            open_ = true;
+        }
+        schrijf_alles(uit_, tekst.data(), tekst.size());
+        scherm_.schrijf(bytes, aantal);
+    }
+
+private:
+    void sluit_regel() {
+        if (!open_) return;
+        open_ = false;
+        schrijf_alles(uit_, "\n", 1);
+    }
+
+    Schermbuffer& scherm_;
+    int uit_;
+    Tekenset tekenset_;
+    bool open_ = false;  // a line has text and no end yet
+};
+
 // Keys waiting beyond the queue's limit stay in the terminal's own buffer
-// until the game takes some.
+// until the program takes some.
 class TerminalConsole final : public Invoerrij {
 public:
     TerminalConsole(int in, int uit);
@@ -55,6 +141,9 @@ public:
 
     int klok() const;
     void slaap(int ms) { pomp(ms); }
+
+    Uitvoer& uitvoer() { return regels_ ? static_cast<Uitvoer&>(*regels_) : scherm; }
+    void formaat(int& kolommen, int& rijen) const { kolommen = kolommen_; rijen = rijen_; }
 
     Schermbuffer scherm{BUFFER_KOLOMMEN, BUFFER_RIJEN};
 
@@ -71,7 +160,8 @@ private:
     std::uint64_t getekende_versie_ = ~std::uint64_t{0};
     bool invoer_weg_ = false;
     bool met_select_ = false;
-    timespec begin_{};
+    int kolommen_ = BUFFER_KOLOMMEN, rijen_ = 25;  // the window, as last measured
+    std::unique_ptr<Regels> regels_;             // where there is no terminal to draw on
 };
 
 // The terminal's character set, as the locale names it: a terminal
@@ -88,27 +178,22 @@ Tekenset tekenset_van_de_locale() {
 }
 
 TerminalConsole::TerminalConsole(int in, int uit) {
-    clock_gettime(CLOCK_MONOTONIC, &begin_);
-    if (!isatty(in) || !isatty(uit)) {
-        static const char melding[] =
-            "ventje: invoer en uitvoer moeten een terminal zijn; zo kan het spel niet gespeeld worden\n";
-        schrijf_alles(STDERR_FILENO, melding, sizeof melding - 1);
-        _exit(1);
+    const Tekenset tekenset = tekenset_van_de_locale();
+    if (waarom_niet(in, uit)) {
+        // Nothing to take: the keys are the input's bytes, where it has any.
+        herstel.in = in;
+        herstel.uit = uit;
+        if (isatty(uit)) terminalformaat(uit, kolommen_, rijen_);
+        scherm = Schermbuffer(bufferbreedte(kolommen_), BUFFER_RIJEN);
+        regels_ = std::make_unique<Regels>(scherm, uit, tekenset);
+        return;
     }
-    // Without a way to move the cursor there is nothing to draw with. An
-    // unset TERM is taken to be a VT-compatible terminal, as most are.
+    terminalformaat(uit, kolommen_, rijen_);
+    scherm = Schermbuffer(bufferbreedte(kolommen_), BUFFER_RIJEN);
+    weergave_ = Weergave(kolommen_, rijen_, tekenset);
     const char* term = std::getenv("TERM");
-    if (term && std::strcmp(term, "dumb") == 0) {
-        static const char melding[] =
-            "ventje: deze terminal (TERM=dumb) kan de cursor niet verplaatsen; zo kan het spel niet gespeeld worden\n";
-        schrijf_alles(STDERR_FILENO, melding, sizeof melding - 1);
-        _exit(1);
-    }
-    int kolommen, rijen;
-    terminalformaat(uit, kolommen, rijen);
-    weergave_ = Weergave(kolommen, rijen, tekenset_van_de_locale());
-    const bool titel = *ventje_venstertitel && houdt_titelstapel({term, std::getenv("KONSOLE_VERSION")});
-    neem_terminal(in, uit, titel ? titel_zetten(ventje_venstertitel) : std::string());
+    const bool titel = *venstertitel && houdt_titelstapel({term, std::getenv("KONSOLE_VERSION")});
+    neem_terminal(in, uit, titel ? titel_zetten(venstertitel) : std::string());
 }
 
 // The program ends: the last screen's text stays on the player's screen,
@@ -123,9 +208,9 @@ TerminalConsole::~TerminalConsole() {
 }
 
 int TerminalConsole::klok() const {
-    timespec nu{};
-    clock_gettime(CLOCK_MONOTONIC, &nu);
-    return klok_rond((static_cast<std::int64_t>(nu.tv_sec) - begin_.tv_sec) * 1000 + (nu.tv_nsec - begin_.tv_nsec) / 1000000);
+    const timespec t = nu();
+    return klok_rond((static_cast<std::int64_t>(t.tv_sec) - programmastart.tv_sec) * 1000 +
+                     (t.tv_nsec - programmastart.tv_nsec) / 1000000);
 }
 
 void TerminalConsole::wacht_op_invoer(int ms) {
@@ -187,9 +272,8 @@ void TerminalConsole::pomp(int max_ms) {
 void TerminalConsole::verwerk_signalen() {
     if (herstel.nieuw_formaat) {
         herstel.nieuw_formaat = 0;
-        int kolommen, rijen;
-        terminalformaat(herstel.uit, kolommen, rijen);
-        weergave_.zet_formaat(kolommen, rijen);
+        terminalformaat(herstel.uit, kolommen_, rijen_);
+        weergave_.zet_formaat(kolommen_, rijen_);
         getekende_versie_ = ~std::uint64_t{0};
     }
     if (herstel.opnieuw_tekenen) {
@@ -215,7 +299,11 @@ TerminalConsole& terminal() {
 
 }  // namespace
 
-Uitvoer* standaard_uitvoer() { return &terminal().scherm; }
+Uitvoer* standaard_uitvoer() { return &terminal().uitvoer(); }
 Invoer* standaard_invoer() { return &terminal(); }
 int klok_ms() { return terminal().klok(); }
 void slaap_ms(int ms) { terminal().slaap(ms); }
+void venstergrootte(int& kolommen, int& rijen) { terminal().formaat(kolommen, rijen); }
+const char* geen_console() { return waarom_niet(STDIN_FILENO, STDOUT_FILENO); }
+
+}  // namespace krijt

@@ -2,6 +2,8 @@
 
 #include "tekst.h"
 
+namespace krijt {
+
 bool houdt_titelstapel(const TitelOmgeving& omgeving) {
     const char* term = omgeving.term;
     if (!term) return false;
@@ -22,3 +24,5 @@ std::string titel_zetten(const char* titel) {
     uit += '\x07';
     return uit;
 }
+
+}  // namespace krijt

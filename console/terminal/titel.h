@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace krijt {
+
 // What the environment says of the terminal, each value as the environment
 // has it, null where unset.
 struct TitelOmgeving {
@@ -31,3 +33,5 @@ std::string titel_zetten(const char* titel);
 
 // The bytes that bring the saved title back.
 inline constexpr char TITEL_TERUG[] = "\x1b[23;0t";
+
+}  // namespace krijt

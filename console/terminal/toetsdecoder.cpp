@@ -5,6 +5,8 @@
 #include "console.h"
 #include "laag.h"
 
+namespace krijt {
+
 void Toetsdecoder::voed(const char* bytes, std::size_t aantal, int nu_ms, std::vector<int>& toetsen) {
     for (std::size_t i = 0; i < aantal; ++i) {
         const Stand voor = stand_;
@@ -178,3 +180,5 @@ void Toetsdecoder::einde_csi(unsigned char slot, std::vector<int>& toetsen) {
     const int toets = slot == 'Z' ? TOETS_TAB : letter_toets(slot);  // Z: Shift+Tab
     if (toets) toetsen.push_back(toets);
 }
+
+}  // namespace krijt

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace krijt {
+
 class Toetsdecoder {
 public:
     static constexpr int WACHTTIJD_ESC = 50;
@@ -44,3 +46,5 @@ private:
     int sinds_ = 0;      // when the unfinished sequence began
     int utf8_rest_ = 0;  // continuation bytes still expected
 };
+
+}  // namespace krijt

@@ -6,6 +6,8 @@
 #include "cp850.h"
 #include "melding.h"
 
+namespace krijt {
+
 namespace {
 
 // The console's colour bits run blue, green, red; the terminal's red, green,
@@ -194,3 +196,5 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
         toon_cursor(true, uit);
     }
 }
+
+}  // namespace krijt

@@ -15,6 +15,8 @@
 #include "schermbuffer.h"
 #include "tekenset.h"
 
+namespace krijt {
+
 // The rows of the buffer that hold text, each without its leading and
 // trailing blanks, as lines in the terminal's own character set (lines and
 // blocks as their ASCII look-alikes): what a screen leaves behind as plain
@@ -68,3 +70,5 @@ private:
     Tekenset tekenset_;
     int g0_ = -1;  // the set the terminal's G0 holds (a Tekenset::Stand), -1 unknown
 };
+
+}  // namespace krijt

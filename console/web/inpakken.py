@@ -1,12 +1,12 @@
 """Puts a program's WebAssembly into its JavaScript, as gzip in base64: a
-string of the script's own, ventjeWasm, ahead of the program's code, where
+string of the script's own, krijtWasm, ahead of the program's code, where
 laden.js finds it. Usage: inpakken.py JS WASM UIT"""
 
 import base64
 import gzip
 import sys
 
-NAAM = "ventjeWasm"
+NAAM = "krijtWasm"
 
 
 def main():

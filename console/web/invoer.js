@@ -5,12 +5,12 @@ const schrijver = new TextEncoder();
 function geef(code, key, neer) {
   if (!spel || !spel.calledRun) return 0;
   [code, key].forEach(function (naam, welke) {
-    const plek = spel._ventje_toetsnaam(welke);
+    const plek = spel._krijt_toetsnaam(welke);
     const bytes = schrijver.encode(naam || "").subarray(0, 31);
     spel.HEAPU8.set(bytes, plek);
     spel.HEAPU8[plek + bytes.length] = 0;
   });
-  return spel._ventje_toets(neer ? 1 : 0);
+  return spel._krijt_toets(neer ? 1 : 0);
 }
 
 // Keys that would scroll the page belong to the game. Keys with Alt,

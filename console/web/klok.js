@@ -4,86 +4,86 @@
 // clock stands and a rest does not end, so nothing ticks and nothing is
 // drawn, and a wait resumes where it stopped.
 mergeInto(LibraryManager.library, {
-  $ventjeKlok__postset: "ventjeKlok.begin();",
-  $ventjeKlok: {
+  $krijtKlok__postset: "krijtKlok.begin();",
+  $krijtKlok: {
     begin: function () {
-      ventjeKlok.start = performance.now();
-      ventjeKlok.verborgen = 0;                                  // hidden time so far, in ms
-      ventjeKlok.verborgenSinds = document.hidden ? ventjeKlok.start : -1;
-      ventjeKlok.rust = null;                                    // the running rest: {eind, totToets, klaar}
-      ventjeKlok.wekker = 0;
-      ventjeKlok.afscheid = false;
-      document.addEventListener("visibilitychange", ventjeKlok.zichtbaarheid);
+      krijtKlok.start = performance.now();
+      krijtKlok.verborgen = 0;                                  // hidden time so far, in ms
+      krijtKlok.verborgenSinds = document.hidden ? krijtKlok.start : -1;
+      krijtKlok.rust = null;                                    // the running rest: {eind, totToets, klaar}
+      krijtKlok.wekker = 0;
+      krijtKlok.afscheid = false;
+      document.addEventListener("visibilitychange", krijtKlok.zichtbaarheid);
     },
 
     nu: function () {
-      var t = performance.now(), sinds = ventjeKlok.verborgenSinds;
-      return t - ventjeKlok.start - ventjeKlok.verborgen - (sinds >= 0 ? t - sinds : 0);
+      var t = performance.now(), sinds = krijtKlok.verborgenSinds;
+      return t - krijtKlok.start - krijtKlok.verborgen - (sinds >= 0 ? t - sinds : 0);
     },
 
     wek: function () {
-      var rust = ventjeKlok.rust;
-      ventjeKlok.rust = null;
-      clearTimeout(ventjeKlok.wekker);
+      var rust = krijtKlok.rust;
+      krijtKlok.rust = null;
+      clearTimeout(krijtKlok.wekker);
       if (rust) rust.klaar();
     },
 
     // The timer runs only while the page is shown.
     zetWekker: function () {
-      clearTimeout(ventjeKlok.wekker);
-      var rust = ventjeKlok.rust;
-      if (rust && ventjeKlok.verborgenSinds < 0)
-        ventjeKlok.wekker = setTimeout(ventjeKlok.wek, Math.max(0, rust.eind - ventjeKlok.nu()));
+      clearTimeout(krijtKlok.wekker);
+      var rust = krijtKlok.rust;
+      if (rust && krijtKlok.verborgenSinds < 0)
+        krijtKlok.wekker = setTimeout(krijtKlok.wek, Math.max(0, rust.eind - krijtKlok.nu()));
     },
 
     zichtbaarheid: function () {
       var t = performance.now();
       if (document.hidden) {
-        if (ventjeKlok.verborgenSinds < 0) ventjeKlok.verborgenSinds = t;
-      } else if (ventjeKlok.verborgenSinds >= 0) {
-        ventjeKlok.verborgen += t - ventjeKlok.verborgenSinds;
-        ventjeKlok.verborgenSinds = -1;
+        if (krijtKlok.verborgenSinds < 0) krijtKlok.verborgenSinds = t;
+      } else if (krijtKlok.verborgenSinds >= 0) {
+        krijtKlok.verborgen += t - krijtKlok.verborgenSinds;
+        krijtKlok.verborgenSinds = -1;
       }
-      ventjeKlok.zetWekker();
+      krijtKlok.zetWekker();
     },
 
     // ms of shown time, then klaar(); with totToets, a key ends it early.
     rusten: function (ms, totToets, klaar) {
       // The runtime's exit hooks exist once the program runs: the first
       // rest asks to be told of its end.
-      if (!ventjeKlok.afscheid) {
-        ventjeKlok.afscheid = true;
+      if (!krijtKlok.afscheid) {
+        krijtKlok.afscheid = true;
         addOnExit(function () {
-          document.removeEventListener("visibilitychange", ventjeKlok.zichtbaarheid);
-          clearTimeout(ventjeKlok.wekker);
+          document.removeEventListener("visibilitychange", krijtKlok.zichtbaarheid);
+          clearTimeout(krijtKlok.wekker);
         });
       }
-      ventjeKlok.rust = {eind: ventjeKlok.nu() + ms, totToets: totToets, klaar: klaar};
-      ventjeKlok.zetWekker();
+      krijtKlok.rust = {eind: krijtKlok.nu() + ms, totToets: totToets, klaar: klaar};
+      krijtKlok.zetWekker();
     },
 
     toets: function () {
-      if (ventjeKlok.rust && ventjeKlok.rust.totToets) ventjeKlok.wek();
+      if (krijtKlok.rust && krijtKlok.rust.totToets) krijtKlok.wek();
     },
   },
 
-  ventje_klok__deps: ["$ventjeKlok"],
-  ventje_klok: function () {
-    return ventjeKlok.nu();
+  krijt_klok__deps: ["$krijtKlok"],
+  krijt_klok: function () {
+    return krijtKlok.nu();
   },
 
   // Hands control back to the browser until the rest ends. The program
   // goes on as the runtime's own timers do (callUserCallback), so that its
   // end after the last rest ends the runtime too.
-  ventje_rust__deps: ["$ventjeKlok", "$callUserCallback"],
-  ventje_rust: function (ms, totToets) {
+  krijt_rust__deps: ["$krijtKlok", "$callUserCallback"],
+  krijt_rust: function (ms, totToets) {
     Asyncify.handleSleep(function (wekOp) {
-      ventjeKlok.rusten(ms, totToets, function () { callUserCallback(wekOp); });
+      krijtKlok.rusten(ms, totToets, function () { callUserCallback(wekOp); });
     });
   },
 
-  ventje_toets_gekomen__deps: ["$ventjeKlok"],
-  ventje_toets_gekomen: function () {
-    ventjeKlok.toets();
+  krijt_toets_gekomen__deps: ["$krijtKlok"],
+  krijt_toets_gekomen: function () {
+    krijtKlok.toets();
   },
 });

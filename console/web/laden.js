@@ -1,13 +1,13 @@
 // The page's WebAssembly travels inside its script, so that the page also
 // runs straight from disk, where a browser fetches no other file. It is
-// packed as gzip in base64, the string ventjeWasm that inpakken.py puts at
+// packed as gzip in base64, the string krijtWasm that inpakken.py puts at
 // the script's top: a server's gzip then shrinks the base64 back to about
 // the packed size.
 // The base64 is decoded a piece a task, and the browser unpacks and
 // compiles each piece as it comes (a stream), so that the page's main
 // thread is never held long.
 Module["instantiateWasm"] = function (imports, klaar) {
-  var gepakt = ventjeWasm;
+  var gepakt = krijtWasm;
   var STUK = 4096;  // base64 characters a task: a multiple of 4
   var plek = 0;
   // A new task at once: a message to ourselves, which a browser does not

@@ -1,9 +1,11 @@
 """Puts the page together as one file: the markup (pagina.html) with the
 style (stijl.css) and the script's parts inside it, the console's palette
-(palet.txt) filled in, and what the game hands the build in a JSON file:
-its title, its name, its description, its window's size in cells and its
-touch buttons, each [KeyboardEvent code, label, name for a screen reader].
-Usage: samenstellen.py SPEL.json UIT.html"""
+(palet.txt) filled in, and what the program's description file hands the
+build: its title, its name, its description, its window's size in cells,
+its touch buttons, each [KeyboardEvent code, label, name for a screen
+reader], and the page's own texts. The file is the one krijt_programma has
+checked and completed with its defaults.
+Usage: samenstellen.py BESCHRIJVING.json UIT.html"""
 
 import html
 import json
@@ -30,25 +32,26 @@ def palet():
 
 
 def main():
-    spel_json, uit = sys.argv[1:3]
-    with open(spel_json, encoding="utf-8") as f:
-        spel = json.load(f)
+    beschrijving_json, uit = sys.argv[1:3]
+    with open(beschrijving_json, encoding="utf-8") as f:
+        programma = json.load(f)
     kleuren = palet()
     knoppen = "\n".join(f'    <button type="button" data-code="{html.escape(code)}" aria-label="{html.escape(naam)}">'
-                        f"{html.escape(label)}</button>" for code, label, naam in spel["knoppen"])
+                        f"{html.escape(label)}</button>" for code, label, naam in programma["knoppen"])
     klassen = "\n".join(f".v{n} {{ color: #{k}; }} .a{n} {{ background: #{k}; }}" for n, k in enumerate(kleuren))
     delen = {
         "@STIJL@": lees("stijl.css").replace("@KLEUREN@", klassen),
         "@SCRIPT@": "\n".join(lees(d) for d in DELEN).replace("@PALET@", json.dumps(kleuren)),
-        "@TITEL@": html.escape(spel["titel"]),
-        "@NAAM@": html.escape(spel["naam"]),
-        "@BESCHRIJVING@": html.escape(spel["beschrijving"]),
+        "@TITEL@": html.escape(programma["titel"]),
+        "@NAAM@": html.escape(programma["naam"]),
+        "@BESCHRIJVING@": html.escape(programma["beschrijving"]),
+        **{f"@{naam.upper()}@": html.escape(tekst) for naam, tekst in programma["teksten"].items()},
         "@KNOPPEN@": knoppen,
     }
     pagina = lees("pagina.html")
     for naam, tekst in delen.items():
         pagina = pagina.replace(naam, tekst)
-    pagina = pagina.replace("@KOLOMMEN@", str(int(spel["kolommen"]))).replace("@RIJEN@", str(int(spel["rijen"])))
+    pagina = pagina.replace("@KOLOMMEN@", str(int(programma["kolommen"]))).replace("@RIJEN@", str(int(programma["rijen"])))
     over = re.findall("@[A-Z]+@", pagina)
     if over:
         sys.exit(f"{uit}: niet ingevuld: {', '.join(sorted(set(over)))}")

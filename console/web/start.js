@@ -13,7 +13,7 @@ function klaar() {
   uitslag.textContent = scherm.textContent.split("\n").map(function (r) { return r.trim(); })
     .filter(Boolean).join(". ");
   hoofd.classList.add("klaar");
-  window.ventjeKlaar = (window.ventjeKlaar || 0) + 1;
+  window.krijtKlaar = (window.krijtKlaar || 0) + 1;
 }
 
 // Runs the program afresh, as a terminal runs it again.
@@ -32,7 +32,7 @@ function start() {
     print: function (tekst) { console.log(tekst); },
     printErr: function (tekst) { console.error(tekst); },
   };
-  maakVentje(module);
+  maakKrijt(module);
 }
 document.getElementById("opnieuw").addEventListener("click", start);
 // The program's script is asked for from here, not named in the head:
@@ -41,7 +41,7 @@ document.getElementById("opnieuw").addEventListener("click", start);
 // page's start. The game starts in a task of its own, not in the one
 // that ran the script.
 const programma = document.createElement("script");
-programma.src = "ventje.js";
+programma.src = "krijt.js";
 programma.onload = function () { setTimeout(start, 0); };
 // Asking for it, the window's font, the style of the window and the
 // controls, and the layout the first fit reads each take a task of their

@@ -5,7 +5,7 @@
 (function () {
   const manifest = document.createElement("link");
   manifest.rel = "manifest";
-  manifest.href = "ventje.webmanifest";
+  manifest.href = "app.webmanifest";
   document.head.appendChild(manifest);
   // Only in a secure context (HTTPS, or localhost) is there a worker to
   // register; without one the page plays as it did.

@@ -13,13 +13,15 @@
 #include "cp850.h"
 #include "webtoetsen.h"
 
+namespace krijt {
+
 // The clock and the rests of klok.js: time the page was shown, in ms; a
 // rest of ms of it that hands control back to the browser, which a key
 // ends early with tot_toets; and the news that a key was queued.
 extern "C" {
-double ventje_klok();
-void ventje_rust(int ms, int tot_toets);
-void ventje_toets_gekomen();
+double krijt_klok();
+void krijt_rust(int ms, int tot_toets);
+void krijt_toets_gekomen();
 }
 
 namespace {
@@ -34,7 +36,7 @@ EM_JS(void, toon_op_pagina, (const std::uint32_t* cellen, int aantal, int kolomm
 });
 
 // The key the page hands over: its KeyboardEvent.code and .key, written
-// here by the page before it calls ventje_toets.
+// here by the page before it calls krijt_toets.
 char toetsnaam[2][32];
 
 }  // namespace
@@ -42,18 +44,18 @@ char toetsnaam[2][32];
 // Past the largest int the clock wraps round, as laag.h says, rather than
 // overflow the conversion.
 int WebConsole::klok() const {
-    return klok_rond(static_cast<std::int64_t>(ventje_klok()));
+    return klok_rond(static_cast<std::int64_t>(krijt_klok()));
 }
 
 // A key queued by the page ends the rest.
 void WebConsole::wacht_op_invoer(int ms) {
     teken();
-    if (wachtend() == 0) ventje_rust(std::max(ms, 0), 1);
+    if (wachtend() == 0) krijt_rust(std::max(ms, 0), 1);
 }
 
 void WebConsole::slaap(int ms) {
     teken();
-    ventje_rust(std::max(ms, 0), 0);
+    krijt_rust(std::max(ms, 0), 0);
 }
 
 // The program takes the console once, before its first screen: here it
@@ -63,12 +65,12 @@ void WebConsole::slaap(int ms) {
 void WebConsole::neem() {
     if (genomen_) return;
     genomen_ = true;
-    ventje_rust(0, 0);
+    krijt_rust(0, 0);
 }
 
 void WebConsole::zet_in_rij(const Invoerrecord& record) {
     if (heeft_ruimte()) zet_achteraan(record);
-    ventje_toets_gekomen();
+    krijt_toets_gekomen();
 }
 
 // Sends the page the cells that changed since the last frame. It shows the
@@ -109,9 +111,9 @@ WebConsole& webconsole() {
 
 // The page's way in: the names of a key, and whether it went down.
 extern "C" {
-EMSCRIPTEN_KEEPALIVE char* ventje_toetsnaam(int welke) { return toetsnaam[welke & 1]; }
+EMSCRIPTEN_KEEPALIVE char* krijt_toetsnaam(int welke) { return toetsnaam[welke & 1]; }
 
-EMSCRIPTEN_KEEPALIVE int ventje_toets(int neer) {
+EMSCRIPTEN_KEEPALIVE int krijt_toets(int neer) {
     toetsnaam[0][sizeof toetsnaam[0] - 1] = toetsnaam[1][sizeof toetsnaam[1] - 1] = '\0';
     const int toets = virtuele_toets(toetsnaam[0], toetsnaam[1]);
     if (toets) webconsole().zet_in_rij({TOETS_GEBEURTENIS, neer != 0, static_cast<std::uint16_t>(toets)});
@@ -126,3 +128,8 @@ Uitvoer* standaard_uitvoer() {
 Invoer* standaard_invoer() { return &webconsole(); }
 int klok_ms() { return webconsole().klok(); }
 void slaap_ms(int ms) { webconsole().slaap(ms); }
+const char* geen_console() { return nullptr; }
+// The page's window: the part of the buffer it shows.
+void venstergrootte(int& kolommen, int& rijen) { webconsole().venster(kolommen, rijen); }
+
+}  // namespace krijt

@@ -5,11 +5,14 @@
 // come in as the console's key events, releases included. Its clock counts
 // only the time the page is shown (klok.js).
 
+#include <algorithm>
 #include <vector>
 
 #include "invoerrij.h"
 #include "laag.h"
 #include "schermbuffer.h"
+
+namespace krijt {
 
 // Key events beyond the queue's limit are dropped.
 class WebConsole final : public Invoerrij {
@@ -20,6 +23,10 @@ public:
     void slaap(int ms);
     void neem();
     void zet_in_rij(const Invoerrecord& record);
+    void venster(int& kolommen, int& rijen) const {
+        kolommen = std::max(kolommen_, 1);
+        rijen = std::max(rijen_, 1);
+    }
 
     Schermbuffer scherm{BUFFER_KOLOMMEN, BUFFER_RIJEN};
 
@@ -36,3 +43,5 @@ private:
 
 // The console the toolkit's handles point to in the page.
 WebConsole& webconsole();
+
+}  // namespace krijt

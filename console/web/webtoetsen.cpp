@@ -6,6 +6,8 @@
 #include "console.h"
 #include "tekst.h"
 
+namespace krijt {
+
 namespace {
 
 // The Windows key on the right has a code of its own, which the toolkit
@@ -78,3 +80,5 @@ int virtuele_toets(const char* code, const char* key) {
     if (std::strcmp(code, "NumpadDecimal") == 0 && std::strcmp(key, "Delete") == 0) return TOETS_DELETE;
     return zoek(CODES, std::size(CODES), code);
 }
+
+}  // namespace krijt

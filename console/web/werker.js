@@ -3,10 +3,13 @@
 // version is used as soon as it is served, and every answer is kept; the
 // kept copy is used only where the network fails. The cache is named after
 // the files' contents (VERSIE, with the files, filled in by the build): a
-// new version installs a cache of its own, and the old one goes.
+// new version installs a cache of its own, and the old one goes. Each
+// page's caches carry its own place (the worker's scope), so that the pages
+// of two programs on one origin never take each other's.
 const VERSIE = "@VERSIE@";
 const BESTANDEN = @BESTANDEN@;
-const NAAM = "ventje-" + VERSIE;
+const EIGEN = "krijt " + self.registration.scope + " ";
+const NAAM = EIGEN + VERSIE;
 
 self.addEventListener("install", function (e) {
   e.waitUntil(caches.open(NAAM).then(function (c) { return c.addAll(BESTANDEN); })
@@ -15,7 +18,7 @@ self.addEventListener("install", function (e) {
 
 self.addEventListener("activate", function (e) {
   e.waitUntil(caches.keys().then(function (namen) {
-    return Promise.all(namen.filter(function (n) { return n.startsWith("ventje-") && n !== NAAM; })
+    return Promise.all(namen.filter(function (n) { return n.startsWith(EIGEN) && n !== NAAM; })
       .map(function (n) { return caches.delete(n); }));
   }).then(function () { return self.clients.claim(); }));
 });

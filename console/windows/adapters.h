@@ -10,6 +10,8 @@
 
 #include "laag.h"
 
+namespace krijt {
+
 class WindowsUitvoer final : public Uitvoer {
 public:
     explicit WindowsUitvoer(HANDLE handle) : handle_(handle) {}
@@ -122,3 +124,5 @@ private:
     INPUT_RECORD ruw_{};
     DWORD gelezen_ = 0;
 };
+
+}  // namespace krijt

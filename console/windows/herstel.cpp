@@ -2,6 +2,8 @@
 
 #include "titel.h"
 
+namespace krijt {
+
 Herstel herstel;
 
 void zet_console_terug() {
@@ -16,3 +18,5 @@ BOOL WINAPI bij_einde(DWORD) {
     zet_console_terug();
     return FALSE;
 }
+
+}  // namespace krijt

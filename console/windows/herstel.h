@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+namespace krijt {
+
 struct Herstel {
     HANDLE spel = INVALID_HANDLE_VALUE;  // the screen buffer the game draws on
     HANDLE melding = nullptr;            // the notice's own buffer, once needed
@@ -24,3 +26,5 @@ void zet_console_terug();
 // The console's control handler: puts the console back, then answers FALSE,
 // so that the console's own handler ends the process, as it would have.
 BOOL WINAPI bij_einde(DWORD);
+
+}  // namespace krijt

@@ -6,6 +6,8 @@
 
 #include "laag.h"
 
+namespace krijt {
+
 namespace {
 
 // The title found at the start; empty until it has been read, so that
@@ -19,8 +21,8 @@ bool gelezen = false;
 void zet_speltitel() {
     // The program's name is UTF-8; the console's title is UTF-16.
     wchar_t titel[256];
-    if (!*ventje_venstertitel ||
-        MultiByteToWideChar(CP_UTF8, 0, ventje_venstertitel, -1, titel, sizeof titel / sizeof titel[0]) == 0)
+    if (!*venstertitel ||
+        MultiByteToWideChar(CP_UTF8, 0, venstertitel, -1, titel, sizeof titel / sizeof titel[0]) == 0)
         return;
     gelezen = GetConsoleTitleW(oud, sizeof oud / sizeof oud[0]) > 0;
     if (gelezen) SetConsoleTitleW(titel);
@@ -29,3 +31,5 @@ void zet_speltitel() {
 void zet_titel_terug() {
     if (gelezen) SetConsoleTitleW(oud);
 }
+
+}  // namespace krijt

@@ -6,6 +6,8 @@
 #include "melding.h"
 #include "schermbuffer.h"
 
+namespace krijt {
+
 namespace {
 
 int breedte(const SMALL_RECT& r) { return r.Right - r.Left + 1; }
@@ -118,3 +120,5 @@ void Venster::toon_melding(const CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig, 
         WriteConsoleOutputCharacterA(herstel.melding, rij.data(), static_cast<DWORD>(rij.size()), COORD{0, y}, &gedaan);
     }
 }
+
+}  // namespace krijt

@@ -14,6 +14,8 @@
 
 #include "adapters.h"
 
+namespace krijt {
+
 class Venster {
 public:
     void bekijk(const WindowsUitvoer& uitvoer);
@@ -28,3 +30,5 @@ private:
     std::vector<std::string> getoond_;  // the notice's rows as last written
     std::vector<char> tekens_;
 };
+
+}  // namespace krijt

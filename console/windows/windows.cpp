@@ -16,6 +16,8 @@
 #include "titel.h"
 #include "venster.h"
 
+namespace krijt {
+
 namespace {
 
 // Without a console on both sides no key would ever come and nothing would
@@ -111,3 +113,5 @@ void slaap_ms(int ms) {
     console().venster.bekijk(console().uitvoer);
     Sleep(static_cast<DWORD>(ms));
 }
+
+}  // namespace krijt

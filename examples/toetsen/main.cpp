@@ -3,7 +3,7 @@
 // Ventje's console toolkit. Escape pressed twice in a row ends it.
 //
 // Built against an installed toolkit, in this folder (PREFIX is /usr for
-// the Debian package libventje-dev, else the prefix given to
+// the Debian package libkrijt-dev, else the prefix given to
 // `cmake --install BUILD --component ontwikkeling --prefix PREFIX`):
 //
 //   cmake -S . -B bouw -DCMAKE_PREFIX_PATH=PREFIX && cmake --build bouw && bouw/toetsen
@@ -18,7 +18,7 @@
 #include <iostream>
 #include <sstream>
 
-#include <ventje/console.h>
+#include <krijt/console.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-"""The page's weight as a host serves it, gzipped: index.html and ventje.js
+"""The page's weight as a host serves it, gzipped: index.html and krijt.js
 together at most 80 KB. Usage: gewicht.py PAGE_FOLDER"""
 import gzip
 import os
@@ -9,7 +9,7 @@ GRENS = 80 * 1024
 
 def meet(map_):
     """Each file's gzip -9 size, by name."""
-    return {f: len(gzip.compress(open(os.path.join(map_, f), "rb").read(), 9)) for f in ("index.html", "ventje.js")}
+    return {f: len(gzip.compress(open(os.path.join(map_, f), "rb").read(), 9)) for f in ("index.html", "krijt.js")}
 
 
 def regel(gewicht):

@@ -70,7 +70,7 @@ class Werkplaats:
         debug information may: it says where they were compiled)."""
         voer_uit("cmake", "-S", self.voorbeeld, "-B", self.bouw, "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror", *opties,
                  env=omgeving)
-        gevonden = uit_de_cache(self.bouw, "Ventje_DIR")
+        gevonden = uit_de_cache(self.bouw, "Krijt_DIR")
         assert gevonden.startswith(self.prefix + os.sep), f"Ventje gevonden in {gevonden}, niet in {self.prefix}"
         voer_uit("cmake", "--build", self.bouw, "-j2", env=omgeving)
         for wortel, _, namen in os.walk(self.map):
@@ -109,7 +109,7 @@ def test_terminal():
 # argument, so that it runs without a terminal).
 EEN_BESTAND = r"""
 #include <cstdio>
-#include <ventje/console.h>
+#include <krijt/console.h>
 
 int main(int argc, char**) {
     if (argc > 1) ga_naar(Punt(1, 2));
@@ -148,7 +148,7 @@ def test_windows():
         # package's folder is named outright.
         toolchain = shutil.copy(os.path.join(BRON, "cmake", "mingw-w64.cmake"), w.map)
         w.bouw_voorbeeld(f"--toolchain={toolchain}",
-                         f"-DVentje_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Ventje')}")
+                         f"-DKrijt_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Krijt')}")
         with windows.wine_in_tmux(80, 30) as t:
             t.typ_letterlijk(f"wine {os.path.join(w.bouw, 'toetsen.exe')}; echo EXIT=$?")
             t.typ("Enter")
@@ -167,9 +167,9 @@ def test_web():
     omgeving.setdefault("NODE_PATH", "/usr/share/nodejs")
     with Werkplaats(BOUW) as w:
         w.bouw_voorbeeld(f"--toolchain={uit_de_cache(BOUW, 'CMAKE_TOOLCHAIN_FILE')}",
-                         f"-DVentje_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Ventje')}", omgeving=omgeving)
+                         f"-DKrijt_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Krijt')}", omgeving=omgeving)
         pagina = os.path.join(w.bouw, "pagina")
-        assert {"index.html", "ventje.js", "ventje.webmanifest", "werker.js"} <= set(os.listdir(pagina))
+        assert {"index.html", "krijt.js", "app.webmanifest", "werker.js"} <= set(os.listdir(pagina))
         with Server(pagina) as server, Chromium() as b:
             b.ga(server.adres)
             assert b.driver.title == "Toetsen, kleuren en een cel", b.driver.title
@@ -186,18 +186,18 @@ def test_web():
 
 def test_deb():
     vereist("dpkg-deb", "lintian", "cmake")
-    deb = pakket.pakket(f"libventje-dev_{pakket.versie()}_amd64.deb")
+    deb = pakket.pakket(f"libkrijt-dev_{pakket.versie()}_amd64.deb")
     # arm64's too, where the package workflow made it.
-    for elk in sorted(glob.glob(os.path.join(pakket.PAKKETTEN, "libventje-dev_*.deb"))):
+    for elk in sorted(glob.glob(os.path.join(pakket.PAKKETTEN, "libkrijt-dev_*.deb"))):
         pakket.lintian(elk)
     with Werkplaats(None) as w:
         voer_uit("dpkg-deb", "-x", deb, w.prefix)
         inhoud = {os.path.relpath(os.path.join(wortel, n), w.prefix) for wortel, _, namen in os.walk(w.prefix)
                   for n in namen}
-        for nodig in ("usr/include/ventje/console.h", "usr/lib/x86_64-linux-gnu/libventje-terminal.a",
-                      "usr/lib/x86_64-linux-gnu/cmake/Ventje/VentjeConfig.cmake",
-                      "usr/lib/x86_64-linux-gnu/pkgconfig/ventje.pc",
-                      "usr/share/ventje/cmake/programma.cmake", "usr/share/doc/libventje-dev/copyright"):
+        for nodig in ("usr/include/krijt/console.h", "usr/lib/x86_64-linux-gnu/libkrijt-terminal.a",
+                      "usr/lib/x86_64-linux-gnu/cmake/Krijt/KrijtConfig.cmake",
+                      "usr/lib/x86_64-linux-gnu/pkgconfig/krijt.pc",
+                      "usr/share/krijt/cmake/programma.cmake", "usr/share/doc/libkrijt-dev/copyright"):
             assert nodig in inhoud, f"{nodig} ontbreekt in {sorted(inhoud)}"
         # The package's files, wherever they lie, build a program.
         w.prefix = os.path.join(w.prefix, "usr")

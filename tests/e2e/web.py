@@ -391,7 +391,7 @@ def test_toetsen():
 
 
 def test_console_tests():
-    map_ = os.path.join(BOUW, "tests")
+    map_ = os.path.join(BOUW, "console", "tests")
     with open(os.path.join(map_, "console_tests.html"), "w") as f:
         f.write("""<!DOCTYPE html><meta charset="utf-8"><pre id="uit"></pre><script>
 var Module = {

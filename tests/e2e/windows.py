@@ -81,7 +81,7 @@ def test_console_tests():
     # 80 columns: the tests' 80 x 300 buffer must be at least as wide as
     # the window.
     with wine_in_tmux(80, 25) as t:
-        exe = os.path.join(BOUW, "tests", "console_tests.exe")
+        exe = os.path.join(BOUW, "console", "tests", "console_tests.exe")
         t.typ_letterlijk(f"wine {exe} --gtest_brief=1 '--gtest_output=xml:Z:{verslag.replace('/', chr(92))}'; echo KLAAR=$?")
         t.typ("Enter")
         t.wacht_op(lambda: "\nKLAAR=" in t.tekst(), seconden=300, wat="het einde van de tests")

@@ -1,8 +1,0 @@
-#include "geheugen.h"
-#include "proefconsole.h"
-#include "proefscherm.h"
-
-void proef_begin(int breedte, int hoogte) { geheugenconsole() = GeheugenConsole(breedte, hoogte); }
-Schermbuffer& proef_scherm() { return geheugenconsole().scherm; }
-void proef_in_rij(Invoerrecord record) { geheugenconsole().zet_achteraan(record); }
-std::size_t proef_rij_lengte() { return geheugenconsole().wachtend(); }
