@@ -1,6 +1,6 @@
 // toetsen: which code each key gives as it goes down and as it comes up,
 // the sixteen colours, and a cell written and read back; a small program on
-// Ventje's console toolkit. Escape pressed twice in a row ends it.
+// Krijt, the console toolkit. Escape pressed twice in a row ends it.
 //
 // Built against an installed toolkit, in this folder (PREFIX is /usr for
 // the Debian package libkrijt-dev, else the prefix given to
