@@ -91,7 +91,7 @@ constexpr char ASCII[257] =
     "EaAooouuyOUoLOxf"      // 90
     "aiounNao?r-%%!<>"      // A0
     "###||AAAc||++cY+"      // B0
-    "++++-+aA+++++=+*"      // C0: the figure, a currency sign, last
+    "++++-+aA+++++=+*"      // C0: the currency sign ¤, last
     "dDEEEiIII++##|I#"      // D0
     "OBOOoOupPUUUyY-'"      // E0
     "-+=%PS/,o\".132# ";     // F0

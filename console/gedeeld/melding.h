@@ -1,7 +1,7 @@
 #pragma once
 
-// The notice a console shows in place of the game while its window shows
-// less than the game has drawn, decided once for every console that shows
+// The notice a console shows in place of the program while its window shows
+// less than the program has drawn, decided once for every console that shows
 // one (the terminal, the Windows console window): when it shows, what it
 // says, where, and in which colour.
 

@@ -30,7 +30,7 @@ struct Maat {
     int hoogte = 0;
 };
 
-// The part of a screen the player must see: what its content takes, and
+// The part of a screen the user must see: what its content takes, and
 // the cursor (at x, y) when it shows.
 inline Maat getekend_deel(Maat inhoud, bool cursor_zichtbaar, int cursor_x, int cursor_y) {
     if (!cursor_zichtbaar) return inhoud;

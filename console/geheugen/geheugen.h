@@ -2,7 +2,7 @@
 
 // A console that exists only in memory, for tests: the screen buffer, an
 // input queue the test fills (any event, releases included) and a clock the
-// test moves. Sleeping moves the clock too, so whole games run at once.
+// test moves. Sleeping moves the clock too, so whole programs run at once.
 
 #include <functional>
 

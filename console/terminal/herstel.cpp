@@ -26,7 +26,7 @@ termios maak_rauw(termios modus) {
     return modus;
 }
 
-// Raw mode, the game's own screen and its title. Async-signal-safe.
+// Raw mode, the program's own screen and its title. Async-signal-safe.
 void zet_rauw() {
     if (tcsetattr(herstel.in, TCSAFLUSH, &herstel.rauw) != 0) return;
     herstel.rauw_aan = 1;
@@ -81,7 +81,7 @@ void roep_programma(int sein) {
     }
 }
 
-// The game runs on: raw mode and its own screen back, and everything drawn
+// The program runs on: raw mode and its own screen back, and everything drawn
 // anew, cursor state included. Async-signal-safe.
 void neem_terminal_terug() {
     if (!herstel.rauw_aan) zet_rauw();
@@ -120,7 +120,7 @@ void bij_stop(int sein) {
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     raise(SIGTSTP);
-    // Here again after fg, or at once where nothing can stop the game: as
+    // Here again after fg, or at once where nothing can stop the program: as
     // a terminal's own command (a launcher, xterm -e, exec) it has no shell
     // to go back to, and the kernel drops the stop. Either way it plays on.
     zet_handler(SIGTSTP, bij_stop);

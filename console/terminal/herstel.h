@@ -1,8 +1,8 @@
 #pragma once
 
-// Putting the terminal back as the game found it, on every way out, from a
-// signal handler too, and taking it again when the game runs on after a
-// stop. Raw mode, the game's own screen and its title are switched on once
+// Putting the terminal back as the program found it, on every way out, from a
+// signal handler too, and taking it again when the program runs on after a
+// stop. Raw mode, the program's own screen and its title are switched on once
 // and undone here; what the handlers need lives here and not in an object,
 // and only async-signal-safe calls touch it from a handler.
 
@@ -22,19 +22,19 @@ struct Herstel {
     int pijp[2] = {-1, -1};  // wakes the console's wait when a signal has come
     volatile sig_atomic_t nieuw_formaat = 0;    // the window changed size
     volatile sig_atomic_t opnieuw_tekenen = 0;  // everything is to be drawn anew
-    std::string titel;  // saves the player's title and sets the game's; empty where that cannot be undone
+    std::string titel;  // saves the user's title and sets the program's; empty where that cannot be undone
 };
 extern Herstel herstel;
 
-// Takes the terminal on in and uit, as it is now: raw mode and the game's
+// Takes the terminal on in and uit, as it is now: raw mode and the program's
 // own screen switched on, the window titled with titel (none where it is
-// empty), and every signal that stops, continues or ends the game handled
+// empty), and every signal that stops, continues or ends the program handled
 // so that the terminal comes back; a signal found ignored stays ignored.
 void neem_terminal(int in, int uit, std::string titel);
 
-// Colours and character set back to the terminal's own, the game's drawing
-// wiped, the cursor home and visible, the player's own screen and title
-// back, the mode as it was found, and keys the game did not read thrown
+// Colours and character set back to the terminal's own, the program's drawing
+// wiped, the cursor home and visible, the user's own screen and title
+// back, the mode as it was found, and keys the program did not read thrown
 // away, so they do not spill into the shell. Async-signal-safe.
 void zet_terminal_terug();
 

@@ -196,7 +196,7 @@ TerminalConsole::TerminalConsole(int in, int uit) {
     neem_terminal(in, uit, titel ? titel_zetten(venstertitel) : std::string());
 }
 
-// The program ends: the last screen's text stays on the player's screen,
+// The program ends: the last screen's text stays on the user's screen,
 // with the shell's prompt on the line after it.
 TerminalConsole::~TerminalConsole() {
     if (!herstel.rauw_aan) return;

@@ -9,7 +9,7 @@ bool houdt_titelstapel(const TitelOmgeving& omgeving) {
     if (!term) return false;
     // Konsole calls itself xterm-256color; only its own variable tells it
     // apart. Inside tmux or Alacritty started from Konsole the variable is
-    // still set, but the terminal the game speaks to is then another one.
+    // still set, but the terminal the program speaks to is then another one.
     if (begint_met(term, "xterm")) return !omgeving.konsole_versie;
     // By the start of the name: tmux-256color, alacritty-direct.
     for (const char* naam : {"tmux", "alacritty"})

@@ -1,10 +1,10 @@
 #pragma once
 
-// The terminal window's title while the game plays. Only a terminal that
+// The terminal window's title while the program runs. Only a terminal that
 // keeps a stack of titles can be given its own title back afterwards (it
 // saves it on CSI 22;0 t and restores it on CSI 23;0 t): only there is the
 // title set, for a title set where it cannot be given back would stay on
-// the player's window after the game. Pure: what kind the terminal is comes
+// the user's window after the program. Pure: what kind the terminal is comes
 // from the environment values the caller hands over, and the title goes out
 // as bytes for the caller to write.
 

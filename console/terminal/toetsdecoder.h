@@ -7,7 +7,7 @@
 // before an ordinary byte is Escape and then that byte's key: the console
 // knows no Alt, and Escape typed fast or pasted must not be lost.
 // Sequences it does not know are consumed whole and dropped. Ctrl+L is no
-// key but the player's request to draw the whole screen anew, as full-screen
+// key but the user's request to draw the whole screen anew, as full-screen
 // terminal programs do: it comes out as OPNIEUW_TEKENEN.
 
 #include <cstddef>

@@ -12,7 +12,7 @@ namespace {
 
 // The console's colour bits run blue, green, red; the terminal's red, green,
 // blue. The 16 palette colours, never the terminal's default ones: the
-// player's theme decides each shade, and the window is even on a light
+// user's theme decides each shade, and the window is even on a light
 // theme as on a dark one.
 int ansi(int kleur) { return ((kleur & 1) << 2) | (kleur & 2) | ((kleur & 4) >> 2); }
 int voorgrond_sgr(std::uint16_t a) { return (a & 8 ? 90 : 30) + ansi(a & 7); }
