@@ -1,6 +1,6 @@
 #pragma once
 
-// Putting the Windows console back as the game found it, on every way out.
+// Putting the Windows console back as the program found it, on every way out.
 // Ctrl+C, Ctrl+Break and closing the window end the process from a thread
 // of their own, through the handler bij_einde, so what is to be put back
 // lives here and not in an object of the main thread.
@@ -10,8 +10,8 @@
 namespace krijt {
 
 struct Herstel {
-    HANDLE spel = INVALID_HANDLE_VALUE;  // the screen buffer the game draws on
-    HANDLE melding = nullptr;            // the notice's own buffer, once needed
+    HANDLE scherm = INVALID_HANDLE_VALUE;  // the screen buffer the program draws on
+    HANDLE melding = nullptr;              // the notice's own buffer, once needed
     UINT oud_uit = 0;
     UINT oud_in = 0;
     CONSOLE_CURSOR_INFO cursor{};
@@ -19,7 +19,7 @@ struct Herstel {
 };
 extern Herstel herstel;
 
-// The game's buffer shown again, its cursor as it was found, and the code
+// The program's buffer shown again, its cursor as it was found, and the code
 // pages and the title the console had before.
 void zet_console_terug();
 

@@ -18,7 +18,7 @@ bool gelezen = false;
 
 }  // namespace
 
-void zet_speltitel() {
+void zet_programmatitel() {
     // The program's name is UTF-8; the console's title is UTF-16.
     wchar_t titel[256];
     if (!*venstertitel ||

@@ -18,12 +18,12 @@ int hoogte(const SMALL_RECT& r) { return r.Bottom - r.Top + 1; }
 // How much of the buffer holds something to see, counted from its top
 // left: every character that is not blank, read back down to the lowest row
 // written, and the cursor when it shows.
-COORD Venster::meet_getekend(const CONSOLE_SCREEN_BUFFER_INFO& spel, int laagste_rij) {
+COORD Venster::meet_getekend(const CONSOLE_SCREEN_BUFFER_INFO& scherm, int laagste_rij) {
     Maat inhoud;
-    const int breed = spel.dwSize.X, hoog = std::min<int>(spel.dwSize.Y, laagste_rij + 1);
+    const int breed = scherm.dwSize.X, hoog = std::min<int>(scherm.dwSize.Y, laagste_rij + 1);
     tekens_.assign(static_cast<std::size_t>(breed) * static_cast<std::size_t>(hoog), ' ');
     DWORD gelezen = 0;
-    if (!ReadConsoleOutputCharacterA(herstel.spel, tekens_.data(), static_cast<DWORD>(tekens_.size()), COORD{0, 0}, &gelezen))
+    if (!ReadConsoleOutputCharacterA(herstel.scherm, tekens_.data(), static_cast<DWORD>(tekens_.size()), COORD{0, 0}, &gelezen))
         gelezen = 0;
     for (DWORD i = 0; i < gelezen; ++i)
         if (tekens_[i] != ' ') {
@@ -31,69 +31,76 @@ COORD Venster::meet_getekend(const CONSOLE_SCREEN_BUFFER_INFO& spel, int laagste
             inhoud.hoogte = static_cast<int>(i / static_cast<DWORD>(breed)) + 1;
         }
     CONSOLE_CURSOR_INFO cursor;
-    const bool cursor_zichtbaar = GetConsoleCursorInfo(herstel.spel, &cursor) && cursor.bVisible;
-    const Maat getekend = getekend_deel(inhoud, cursor_zichtbaar, spel.dwCursorPosition.X, spel.dwCursorPosition.Y);
+    const bool cursor_zichtbaar = GetConsoleCursorInfo(herstel.scherm, &cursor) && cursor.bVisible;
+    const Maat getekend = getekend_deel(inhoud, cursor_zichtbaar, scherm.dwCursorPosition.X, scherm.dwCursorPosition.Y);
     return COORD{static_cast<SHORT>(getekend.breedte), static_cast<SHORT>(getekend.hoogte)};
 }
 
 // The window as large as the drawing needs, never smaller than it is, if
 // the screen has room for it; the buffer grows with it where it must.
-bool Venster::vergroot(CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig) {
-    const COORD grootst = GetLargestConsoleWindowSize(herstel.spel);
-    const SHORT breed = std::max<SHORT>(static_cast<SHORT>(breedte(spel.srWindow)), nodig.X);
-    const SHORT hoog = std::max<SHORT>(static_cast<SHORT>(hoogte(spel.srWindow)), nodig.Y);
+bool Venster::vergroot(CONSOLE_SCREEN_BUFFER_INFO& scherm, COORD nodig) {
+    const COORD grootst = GetLargestConsoleWindowSize(herstel.scherm);
+    const SHORT breed = std::max<SHORT>(static_cast<SHORT>(breedte(scherm.srWindow)), nodig.X);
+    const SHORT hoog = std::max<SHORT>(static_cast<SHORT>(hoogte(scherm.srWindow)), nodig.Y);
     if (grootst.X < breed || grootst.Y < hoog) return false;
-    if (spel.dwSize.X < breed || spel.dwSize.Y < hoog)
-        SetConsoleScreenBufferSize(herstel.spel, COORD{std::max(spel.dwSize.X, breed), std::max(spel.dwSize.Y, hoog)});
+    if (scherm.dwSize.X < breed || scherm.dwSize.Y < hoog)
+        SetConsoleScreenBufferSize(herstel.scherm, COORD{std::max(scherm.dwSize.X, breed), std::max(scherm.dwSize.Y, hoog)});
     const SMALL_RECT venster{0, 0, static_cast<SHORT>(breed - 1), static_cast<SHORT>(hoog - 1)};
-    SetConsoleWindowInfo(herstel.spel, TRUE, &venster);
-    return GetConsoleScreenBufferInfo(herstel.spel, &spel) && breedte(spel.srWindow) >= nodig.X &&
-           hoogte(spel.srWindow) >= nodig.Y;
+    SetConsoleWindowInfo(herstel.scherm, TRUE, &venster);
+    return GetConsoleScreenBufferInfo(herstel.scherm, &scherm) && breedte(scherm.srWindow) >= nodig.X &&
+           hoogte(scherm.srWindow) >= nodig.Y;
 }
 
 void Venster::bekijk(const WindowsUitvoer& uitvoer) {
-    CONSOLE_SCREEN_BUFFER_INFO spel;
-    if (!GetConsoleScreenBufferInfo(herstel.spel, &spel)) return;
-    const COORD nodig = meet_getekend(spel, uitvoer.laagste_rij());
+    CONSOLE_SCREEN_BUFFER_INFO scherm;
+    if (!GetConsoleScreenBufferInfo(herstel.scherm, &scherm)) return;
+    const COORD nodig = meet_getekend(scherm, uitvoer.laagste_rij());
     // What the player sees: while the notice shows, its window.
-    SMALL_RECT venster = spel.srWindow;
+    SMALL_RECT venster = scherm.srWindow;
     CONSOLE_SCREEN_BUFFER_INFO melding;
     if (melding_aan_ && GetConsoleScreenBufferInfo(herstel.melding, &melding)) venster = melding.srWindow;
     bool past = past_in({nodig.X, nodig.Y}, {breedte(venster), hoogte(venster)});
     if (!past && !geprobeerd_) {
         // Once, at the start: later the player has chosen the size.
         geprobeerd_ = true;
-        past = !melding_aan_ && vergroot(spel, nodig);
-        if (past) venster = spel.srWindow;
+        past = !melding_aan_ && vergroot(scherm, nodig);
+        if (past) venster = scherm.srWindow;
     }
     if (!past) {
-        toon_melding(spel, nodig, venster);
+        toon_melding(scherm, nodig, venster);
         return;
     }
     if (melding_aan_) {
-        SetConsoleActiveScreenBuffer(herstel.spel);
+        SetConsoleActiveScreenBuffer(herstel.scherm);
         melding_aan_ = false;
     }
-    // The game's own window, which the cursor may have scrolled, at the top
+    // The program's own window, which the cursor may have scrolled, at the top
     // left and as large as the one the player sees.
-    if (spel.srWindow.Left != 0 || spel.srWindow.Top != 0 || breedte(venster) != breedte(spel.srWindow) ||
-        hoogte(venster) != hoogte(spel.srWindow)) {
-        const SMALL_RECT bovenaan{0, 0, static_cast<SHORT>(std::min<int>(breedte(venster), spel.dwSize.X) - 1),
-                                  static_cast<SHORT>(std::min<int>(hoogte(venster), spel.dwSize.Y) - 1)};
-        SetConsoleWindowInfo(herstel.spel, TRUE, &bovenaan);
+    if (scherm.srWindow.Left != 0 || scherm.srWindow.Top != 0 || breedte(venster) != breedte(scherm.srWindow) ||
+        hoogte(venster) != hoogte(scherm.srWindow)) {
+        const SMALL_RECT bovenaan{0, 0, static_cast<SHORT>(std::min<int>(breedte(venster), scherm.dwSize.X) - 1),
+                                  static_cast<SHORT>(std::min<int>(hoogte(venster), scherm.dwSize.Y) - 1)};
+        SetConsoleWindowInfo(herstel.scherm, TRUE, &bovenaan);
     }
 }
 
-void Venster::toon_melding(const CONSOLE_SCREEN_BUFFER_INFO& spel, COORD nodig, SMALL_RECT venster) {
+void Venster::grootte(int& kolommen, int& rijen) const {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(melding_aan_ ? herstel.melding : herstel.scherm, &info)) return;
+    kolommen = breedte(info.srWindow);
+    rijen = hoogte(info.srWindow);
+}
+
+void Venster::toon_melding(const CONSOLE_SCREEN_BUFFER_INFO& scherm, COORD nodig, SMALL_RECT venster) {
     DWORD gedaan = 0;
     if (!herstel.melding) {
         const HANDLE melding = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                                          nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
         if (melding == INVALID_HANDLE_VALUE) return;
-        // As large as the game's, so that the window can grow as far as the
-        // game's could; blank in a fresh console's light grey on black.
-        SetConsoleScreenBufferSize(melding, spel.dwSize);
-        const DWORD cellen = static_cast<DWORD>(spel.dwSize.X) * static_cast<DWORD>(spel.dwSize.Y);
+        // As large as the program's, so that the window can grow as far as
+        // the program's could; blank in a fresh console's light grey on black.
+        SetConsoleScreenBufferSize(melding, scherm.dwSize);
+        const DWORD cellen = static_cast<DWORD>(scherm.dwSize.X) * static_cast<DWORD>(scherm.dwSize.Y);
         FillConsoleOutputCharacterA(melding, ' ', cellen, COORD{0, 0}, &gedaan);
         FillConsoleOutputAttribute(melding, MELDING_ATTRIBUUT, cellen, COORD{0, 0}, &gedaan);
         const CONSOLE_CURSOR_INFO verborgen{25, FALSE};

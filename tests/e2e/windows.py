@@ -125,33 +125,94 @@ def test_spel():
 
 MELDING = "ventje: invoer en uitvoer moeten een console zijn; zo kan het spel niet gespeeld worden"
 
+# A program of its own on the toolkit, without a console: it says why not,
+# draws, reads back, asks for a key, the window and the clock, and ends
+# with a status of its own. The last text has no line end: the toolkit
+# ends that line at exit.
+ZONDER_CONSOLE_CPP = r"""
+#include <iostream>
+
+#include "console.h"
+
+int main() {
+    const char* waarom = waarom_geen_console();
+    std::cout << "waarom: " << (waarom ? waarom : "-") << "\n";
+    set_kleur(GEEL, BLAUW);
+    ga_naar(3, 2);
+    std::cout << "een" << BLOK3;
+    ga_naar(0, 3);
+    std::cout << "twee";
+    ga_naar(10, 3);
+    std::cout << "drie";
+    const bool terug = get_karakter(3, 2) == 'e' && get_karakter(6, 2) == BLOK3 && get_karakter(10, 3) == 'd' &&
+                       get_voorgrondkleur(6, 2) == GEEL && get_achtergrondkleur(6, 2) == BLAUW;
+    const int toets = get_toetscode();
+    const Punt venster = get_venstergrootte();
+    const int begin = ms_sinds_start();
+    wacht_ms(100);
+    const bool klok = begin >= 0 && begin < 60000 && ms_sinds_start() - begin >= 100;
+    ga_naar(0, 5);
+    std::cout << "terug " << terug << ", toets " << toets << ", venster " << venster.x << " x " << venster.y
+              << ", klok " << klok << "\n";
+    std::cout << "einde";
+    return 7;
+}
+"""
+ZONDER_CONSOLE_UIT = (b"waarom: invoer en uitvoer moeten een console zijn\r\n"
+                      b"een\xb2\r\n"
+                      b"tweedrie\r\n"
+                      b"terug 1, toets 0, venster 80 x 25, klok 1\r\n"
+                      b"einde\r\n")
+
+
+def bouw_zonder_console():
+    """The program above, built against the toolkit's library as it stands."""
+    vereist("x86_64-w64-mingw32-g++-posix")
+    bron, exe = os.path.join(BOUW, "zonder_console.cpp"), os.path.join(BOUW, "zonder_console.exe")
+    with open(bron, "w") as f:
+        f.write(ZONDER_CONSOLE_CPP)
+    subprocess.run(["x86_64-w64-mingw32-g++-posix", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-static",
+                    "-I", os.path.join(BRON, "console"), bron, os.path.join(BOUW, "console", "libkrijt-windows.a"),
+                    "-o", exe], check=True)
+    return exe
+
 
 def test_geen_console():
     wine_klaar()
     exe = os.path.join(BOUW, "ventje.exe")
-    uit, fout = os.path.join(BOUW, "uit.txt"), os.path.join(BOUW, "fout.txt")
+    eigen = bouw_zonder_console()
+    uit, fout, invoer = (os.path.join(BOUW, n) for n in ("uit.txt", "fout.txt", "invoer.txt"))
+    with open(invoer, "wb") as f:
+        f.write(b"\x1b\x1b\r\n")
 
     # Files, never pipes: a program that wine starts in the background on
     # its first run would hold a pipe open long after.
-    def zonder_console(*argumenten):
+    def zonder_console(*argumenten, programma=exe, stdin=subprocess.DEVNULL):
         with open(uit, "wb") as u, open(fout, "wb") as f:
             begin = time.monotonic()
-            status = subprocess.run(["wine", exe, *argumenten], stdin=subprocess.DEVNULL, stdout=u, stderr=f,
+            status = subprocess.run(["wine", programma, *argumenten], stdin=stdin, stdout=u, stderr=f,
                                     env=wine_omgeving(), timeout=120).returncode
             duur = time.monotonic() - begin
         with open(uit, "rb") as u, open(fout, "rb") as f:
-            return status, u.read().decode(), f.read().decode(), duur
+            return status, u.read(), f.read(), duur
 
     with Wineserver():
         # The options need no console.
         for optie, tekst in (("--help", r"Gebruik: ventje \[--help \| --version\]\r\n"), ("--version", r"ventje \d+\.\d+\.\d+\r\n$")):
             status, tekst_uit, _, _ = zonder_console(optie)
-            assert status == 0 and re.match(tekst, tekst_uit), (optie, status, tekst_uit)
+            assert status == 0 and re.match(tekst, tekst_uit.decode()), (optie, status, tekst_uit)
         # The game without one: one line, status 1, and at once.
         status, tekst_uit, tekst_fout, duur = zonder_console()
         print(f"zonder console: status {status} na {duur:.2f} s")
-        assert (status, tekst_uit, tekst_fout) == (1, "", MELDING + "\r\n"), (status, tekst_uit, tekst_fout)
+        assert (status, tekst_uit, tekst_fout) == (1, b"", MELDING.encode() + b"\r\n"), (status, tekst_uit, tekst_fout)
         assert duur < 2, duur
+        # The toolkit works on without a console and leaves the end to the
+        # program: input from NUL and from a file, output to a file.
+        for bron in (os.devnull, invoer):
+            with open(bron, "rb") as i:
+                status, tekst_uit, tekst_fout, duur = zonder_console(programma=eigen, stdin=i)
+            print(f"eigen programma, invoer uit {bron}: status {status} na {duur:.2f} s")
+            assert (status, tekst_uit, tekst_fout) == (7, ZONDER_CONSOLE_UIT, b""), (bron, status, tekst_uit, tekst_fout)
     # Half a console: the terminal on one side only, in a real terminal.
     with wine_in_tmux(100, 40) as t:
         t.typ_letterlijk(f"wine {exe} < /dev/null; echo IN=$?; wine {exe} > uit.txt; echo UIT=$?")
@@ -159,6 +220,13 @@ def test_geen_console():
         t.wacht_op(lambda: re.search(r"\nUIT=\d", t.tekst()), seconden=60, wat="beide einden")
         assert re.search(re.escape(MELDING) + r"\s*\nIN=1", t.tekst()), t.tekst()
         assert re.search(re.escape(MELDING) + r"\s*\nUIT=1", t.tekst()), t.tekst()
+        # The program of its own with the console on the input side only.
+        t.typ_letterlijk(f"wine {eigen} > eigen.txt; echo EIGEN=$?")
+        t.typ("Enter")
+        t.wacht_op(lambda: re.search(r"\nEIGEN=\d", t.tekst()), seconden=60, wat="het einde van het eigen programma")
+        assert "\nEIGEN=7" in t.tekst(), t.tekst()
+        with open(os.path.join(t.map, "eigen.txt"), "rb") as f:
+            assert f.read() == ZONDER_CONSOLE_UIT
 
 
 class Beeld:
