@@ -3,33 +3,33 @@
 // page's script.
 const schrijver = new TextEncoder();
 function geef(code, key, neer) {
-  if (!spel || !spel.calledRun) return 0;
+  if (!lopend || !lopend.calledRun) return 0;
   [code, key].forEach(function (naam, welke) {
-    const plek = spel._krijt_toetsnaam(welke);
+    const plek = lopend._krijt_toetsnaam(welke);
     const bytes = schrijver.encode(naam || "").subarray(0, 31);
-    spel.HEAPU8.set(bytes, plek);
-    spel.HEAPU8[plek + bytes.length] = 0;
+    lopend.HEAPU8.set(bytes, plek);
+    lopend.HEAPU8[plek + bytes.length] = 0;
   });
-  return spel._krijt_toets(neer ? 1 : 0);
+  return lopend._krijt_toets(neer ? 1 : 0);
 }
 
-// Keys that would scroll the page belong to the game. Keys with Alt,
+// Keys that would scroll the page belong to the program. Keys with Alt,
 // Ctrl or Meta held belong to the browser (Alt+Left is Back), and so do
-// their releases. After a game, Enter starts another.
-const VAN_HET_SPEL = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Space",
+// their releases. After the program's end, Enter runs it again.
+const VAN_HET_PROGRAMMA = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Space",
                       "PageUp", "PageDown", "Home", "End"];
 const ingedrukt = new Set();
 function metWijziger(e) { return e.altKey || e.ctrlKey || e.metaKey; }
 window.addEventListener("keydown", function (e) {
   if (metWijziger(e)) return;
-  if (!spel) {
+  if (!lopend) {
     if (e.key === "Enter" && hoofd.classList.contains("klaar")) {
       e.preventDefault();
       start();
     }
     return;
   }
-  if (VAN_HET_SPEL.includes(e.code)) e.preventDefault();
+  if (VAN_HET_PROGRAMMA.includes(e.code)) e.preventDefault();
   if (geef(e.code, e.key, true)) ingedrukt.add(e.code);
 });
 window.addEventListener("keyup", function (e) {

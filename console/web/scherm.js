@@ -4,8 +4,9 @@
 const hoofd = document.querySelector("main");
 const scherm = document.getElementById("scherm");
 const laden = document.getElementById("laden");
-// The window of the game, until the program says otherwise: its box is
-// there from the first paint, so that nothing moves when the game draws.
+// The window the program's description file asks for, until the program
+// says otherwise: its box is there from the first paint, so that nothing
+// moves when the program draws.
 let kolommen = @KOLOMMEN@, rijen = @RIJEN@;
 // Per cell: its character << 8 | its colours, as the program sends it.
 const LEGE_CEL = 0x20 << 8 | 7;
@@ -52,7 +53,7 @@ function bouw(k, r) {
 // cursor or not; a span each. The kind as one number, compared for every
 // cell: the colours, the block in quarters (1 to 4) and the cursor. A
 // blank shows no foreground: it joins the run beside it whatever its own,
-// so that a figure walking over blanks changes a run's text and not where
+// so that a glyph moving over blanks changes a run's text and not where
 // the runs begin and end (which would have the browser style them anew).
 const CURSOR = 1 << 11;
 function soort(i) {
@@ -110,7 +111,7 @@ function zet(stuk, was, loop) {
 // Shows a row afresh. The runs it starts and ends with that are as they
 // were keep their spans untouched; those between are brought up to date
 // in place, and only the difference in their number is added or taken
-// away. A step of the figure so changes the two runs around it.
+// away. A glyph's step so changes the two runs around it.
 function vul(y) {
   const regel = regels[y], spans = regel.children, oud = lopen[y], nieuw = lopenVan(y);
   let voor = 0, na = 0;

@@ -2,12 +2,12 @@
 // and its end told to the page and to a screen reader. Part of the page's
 // script, and the last: it sets the rest going.
 const uitslag = document.getElementById("uitslag");
-let spel = null;  // the running program, null once it has ended
+let lopend = null;  // the running program, null once it has ended
 
-// The program has ended: what it left on the screen (the score and the
-// farewell) is said once to a screen reader.
+// The program has ended: what it left on the screen (its last words) is
+// said once to a screen reader.
 function klaar() {
-  spel = null;
+  lopend = null;
   toonAlles();
   ingedrukt.clear();
   uitslag.textContent = scherm.textContent.split("\n").map(function (r) { return r.trim(); })
@@ -22,10 +22,11 @@ function start() {
   uitslag.textContent = "";
   const module = {
     toon: toon,
+    venster: [@KOLOMMEN@, @RIJEN@],  // the window the description file asks for
     // main in a task of its own: in the task that started the runtime
     // (its constructors) the two would make one long task.
     onRuntimeInitialized: function () {
-      spel = module;
+      lopend = module;
       setTimeout(function () { module.callMain([]); }, 0);
     },
     onExit: klaar,
@@ -38,7 +39,7 @@ document.getElementById("opnieuw").addEventListener("click", start);
 // The program's script is asked for from here, not named in the head:
 // a script the browser finds as the document arrives is requested in the
 // task that commits the document, and lengthens the longest task of the
-// page's start. The game starts in a task of its own, not in the one
+// page's start. The program starts in a task of its own, not in the one
 // that ran the script.
 const programma = document.createElement("script");
 programma.src = "krijt.js";

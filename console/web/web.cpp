@@ -35,6 +35,11 @@ EM_JS(void, toon_op_pagina, (const std::uint32_t* cellen, int aantal, int kolomm
                     cursor_zichtbaar);
 });
 
+// The page's window as the program's description file sizes it, which the
+// page hands over with the module (start.js): welke 0 its columns, 1 its
+// rows; 0 where no page does (the console's tests).
+EM_JS(int, paginavenster, (int welke), { return Module.venster ? Module.venster[welke] | 0 : 0; });
+
 // The key the page hands over: its KeyboardEvent.code and .key, written
 // here by the page before it calls krijt_toets.
 char toetsnaam[2][32];
@@ -104,6 +109,14 @@ void WebConsole::teken() {
                    scherm.cursor_x(), scherm.cursor_y(), scherm.cursor_zichtbaar());
 }
 
+// The page's window: as large as the program's description file asks, and
+// larger where the program has drawn past it (the page shows all it drew);
+// never past the buffer.
+void WebConsole::venster(int& kolommen, int& rijen) const {
+    kolommen = std::min(std::max({kolommen_, paginavenster(0), 1}), scherm.breedte());
+    rijen = std::min(std::max({rijen_, paginavenster(1), 1}), scherm.hoogte());
+}
+
 WebConsole& webconsole() {
     static WebConsole console;
     return console;
@@ -129,7 +142,6 @@ Invoer* standaard_invoer() { return &webconsole(); }
 int klok_ms() { return webconsole().klok(); }
 void slaap_ms(int ms) { webconsole().slaap(ms); }
 const char* geen_console() { return nullptr; }
-// The page's window: the part of the buffer it shows.
 void venstergrootte(int& kolommen, int& rijen) { webconsole().venster(kolommen, rijen); }
 
 }  // namespace krijt

@@ -5,7 +5,6 @@
 // come in as the console's key events, releases included. Its clock counts
 // only the time the page is shown (klok.js).
 
-#include <algorithm>
 #include <vector>
 
 #include "invoerrij.h"
@@ -23,10 +22,7 @@ public:
     void slaap(int ms);
     void neem();
     void zet_in_rij(const Invoerrecord& record);
-    void venster(int& kolommen, int& rijen) const {
-        kolommen = std::max(kolommen_, 1);
-        rijen = std::max(rijen_, 1);
-    }
+    void venster(int& kolommen, int& rijen) const;
 
     Schermbuffer scherm{BUFFER_KOLOMMEN, BUFFER_RIJEN};
 

@@ -384,6 +384,8 @@ def test_toetsen():
     with Server(map_) as server, Chromium() as b:
         b.driver.get(server.adres)
         b.wacht_op(lambda: "klaar voor toetsen" in b.logboek(), wat="het programma")
+        # Its window, as its description file sizes it: it drew nothing.
+        assert "venster 72 x 20" in b.logboek(), b.logboek()
         b.toets(Keys.ARROW_UP, "a", "7", Keys.F2, Keys.ESCAPE)
         b.wacht_op(lambda: "toets -27" in b.logboek(), wat="de toetsen")
         codes = [int(r.split()[-1]) for r in b.logboek().split("\n") if r.startswith("toets ")]
@@ -434,7 +436,8 @@ def test_installeerbaar():
             assert not b.fouten(), b.fouten()
 
             # Without the network: the page starts and plays from what the
-            # worker kept.
+            # worker kept, not from the browser's own cache.
+            b.cdp("Network.clearBrowserCache")
             server.stop()
             b.driver.refresh()
             opening(b)
@@ -450,6 +453,42 @@ def test_installeerbaar():
             b.driver.refresh()
             b.wacht_op(lambda: b.js("return document.title").startswith("Nieuw! "), wat="de nieuwe versie")
             opening(b)
+    finally:
+        shutil.rmtree(map_, ignore_errors=True)
+
+
+def test_twee_paginas():
+    # Two programs' pages on one origin, each in a folder of its own: each
+    # worker keeps its own page's files, and without the network both
+    # pages start again.
+    map_ = tempfile.mkdtemp(prefix="ventje-origin-")
+    try:
+        os.symlink(PAGINA, os.path.join(map_, "spel"))
+        os.symlink(os.path.join(BOUW, "tests", "toetsen"), os.path.join(map_, "toetsen"))
+        with Server(map_) as server, Chromium() as b:
+            def toetsen_klaar(keer):
+                return lambda: b.logboek().count("klaar voor toetsen") >= keer
+
+            b.ga(server.adres + "spel/")
+            opening(b)
+            b.wacht_op(lambda: werker_actief(b), wat="de werker van het spel")
+            b.ga(server.adres + "toetsen/")
+            b.wacht_op(toetsen_klaar(1), wat="het toetsenprogramma")
+            b.wacht_op(lambda: werker_actief(b), wat="de werker van het toetsenprogramma")
+            scopes = b.driver.execute_async_script(
+                "navigator.serviceWorker.getRegistrations()"
+                ".then(r => arguments[0](r.map(w => new URL(w.scope).pathname).sort()))")
+            assert scopes == ["/spel/", "/toetsen/"], scopes
+            assert not b.fouten(), b.fouten()
+
+            # Only the workers' copies left: not the browser's own cache.
+            b.cdp("Network.clearBrowserCache")
+            server.stop()
+            for pagina, gestart in (("spel", lambda: opening(b)),
+                                    ("toetsen", lambda: b.wacht_op(toetsen_klaar(2), wat="het toetsenprogramma"))):
+                b.ga(f"{server.adres}{pagina}/")
+                assert b.js("return !!document.getElementById('scherm')"), f"{pagina}/ start niet zonder netwerk"
+                gestart()
     finally:
         shutil.rmtree(map_, ignore_errors=True)
 
