@@ -125,11 +125,11 @@ def test_spel():
 
 MELDING = "ventje: invoer en uitvoer moeten een console zijn; zo kan het spel niet gespeeld worden"
 
-# A program of its own on the toolkit, without a console: it says why not,
-# draws, reads back, asks for a key, the window and the clock, and ends
-# with a status of its own. The last text has no line end: the toolkit
-# ends that line at exit.
-ZONDER_CONSOLE_CPP = r"""
+# A program of its own on the toolkit: it says why it has no console, if
+# so, draws, reads back, asks for a key, the window and the clock, and ends
+# with a status of its own. Without a console its text is this, in order;
+# the last line has no end of its own: the toolkit ends it at exit.
+EIGEN_CPP = r"""
 #include <iostream>
 
 #include "console.h"
@@ -158,19 +158,19 @@ int main() {
     return 7;
 }
 """
-ZONDER_CONSOLE_UIT = (b"waarom: invoer en uitvoer moeten een console zijn\r\n"
-                      b"een\xb2\r\n"
-                      b"tweedrie\r\n"
-                      b"terug 1, toets 0, venster 80 x 25, klok 1\r\n"
-                      b"einde\r\n")
+EIGEN_UIT = (b"waarom: invoer en uitvoer moeten een console zijn\r\n"
+             b"een\xb2\r\n"
+             b"tweedrie\r\n"
+             b"terug 1, toets 0, venster 80 x 25, klok 1\r\n"
+             b"einde\r\n")
 
 
-def bouw_zonder_console():
+def bouw_eigen():
     """The program above, built against the toolkit's library as it stands."""
     vereist("x86_64-w64-mingw32-g++-posix")
-    bron, exe = os.path.join(BOUW, "zonder_console.cpp"), os.path.join(BOUW, "zonder_console.exe")
+    bron, exe = os.path.join(BOUW, "eigen.cpp"), os.path.join(BOUW, "eigen.exe")
     with open(bron, "w") as f:
-        f.write(ZONDER_CONSOLE_CPP)
+        f.write(EIGEN_CPP)
     subprocess.run(["x86_64-w64-mingw32-g++-posix", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-static",
                     "-I", os.path.join(BRON, "console"), bron, os.path.join(BOUW, "console", "libkrijt-windows.a"),
                     "-o", exe], check=True)
@@ -180,7 +180,7 @@ def bouw_zonder_console():
 def test_geen_console():
     wine_klaar()
     exe = os.path.join(BOUW, "ventje.exe")
-    eigen = bouw_zonder_console()
+    eigen = bouw_eigen()
     uit, fout, invoer = (os.path.join(BOUW, n) for n in ("uit.txt", "fout.txt", "invoer.txt"))
     with open(invoer, "wb") as f:
         f.write(b"\x1b\x1b\r\n")
@@ -212,7 +212,7 @@ def test_geen_console():
             with open(bron, "rb") as i:
                 status, tekst_uit, tekst_fout, duur = zonder_console(programma=eigen, stdin=i)
             print(f"eigen programma, invoer uit {bron}: status {status} na {duur:.2f} s")
-            assert (status, tekst_uit, tekst_fout) == (7, ZONDER_CONSOLE_UIT, b""), (bron, status, tekst_uit, tekst_fout)
+            assert (status, tekst_uit, tekst_fout) == (7, EIGEN_UIT, b""), (bron, status, tekst_uit, tekst_fout)
     # Half a console: the terminal on one side only, in a real terminal.
     with wine_in_tmux(100, 40) as t:
         t.typ_letterlijk(f"wine {exe} < /dev/null; echo IN=$?; wine {exe} > uit.txt; echo UIT=$?")
@@ -226,7 +226,13 @@ def test_geen_console():
         t.wacht_op(lambda: re.search(r"\nEIGEN=\d", t.tekst()), seconden=60, wat="het einde van het eigen programma")
         assert "\nEIGEN=7" in t.tekst(), t.tekst()
         with open(os.path.join(t.map, "eigen.txt"), "rb") as f:
-            assert f.read() == ZONDER_CONSOLE_UIT
+            assert f.read() == EIGEN_UIT
+        # And with a console on both sides: no reason, and the window's size.
+        t.typ_letterlijk(f"clear; wine {eigen}; echo OP_CONSOLE=$?")
+        t.typ("Enter")
+        t.wacht_op(lambda: re.search(r"OP_CONSOLE=\d", t.tekst()), seconden=60, wat="het eigen programma op de console")
+        assert t.regels()[0].rstrip() == "waarom: -", t.tekst()
+        assert "terug 1, toets 0, venster 100 x 40, klok 1" in t.tekst() and "OP_CONSOLE=7" in t.tekst(), t.tekst()
 
 
 class Beeld:
