@@ -166,6 +166,16 @@ def test_web():
     omgeving = dict(os.environ)
     omgeving.setdefault("NODE_PATH", "/usr/share/nodejs")
     with Werkplaats(BOUW) as w:
+        # What the toolkit installs for the page names no program of its
+        # own: not the game, in its files or in its library's strings (the
+        # paths of the tree it was built in aside).
+        delen = [os.path.join(wortel, n) for wortel, _, namen in os.walk(w.prefix) for n in namen
+                 if os.sep + "web" + os.sep in os.path.join(wortel, n) or n == "libkrijt-web.a"]
+        assert any(d.endswith("libkrijt-web.a") for d in delen) and any(d.endswith("start.js") for d in delen), delen
+        for pad in delen:
+            inhoud = open(pad, "rb").read().replace(BRON.encode(), b"").replace(BOUW.encode(), b"").lower()
+            for woord in (b"spel", b"ventje"):
+                assert woord not in inhoud, f"{pad} noemt {woord.decode()}"
         w.bouw_voorbeeld(f"--toolchain={uit_de_cache(BOUW, 'CMAKE_TOOLCHAIN_FILE')}",
                          f"-DKrijt_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Krijt')}", omgeving=omgeving)
         pagina = os.path.join(w.bouw, "pagina")
