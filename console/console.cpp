@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <streambuf>
@@ -47,9 +48,12 @@ struct Stroomwissel {
 };
 
 // The console taken, and std::cout turned to it; it turns back at exit,
-// before the console itself ends.
+// before the console itself ends. What the program wrote before, still in
+// a stream's buffer, goes out first, in the order written.
 void neem_console() {
     if (hStdout) return;
+    std::cout.flush();
+    std::fflush(stdout);
     hStdout = standaard_uitvoer();
     hStdin = standaard_invoer();
     static Stroomwissel stroomwissel;

@@ -66,7 +66,7 @@ function(krijt_beschrijving json uit)
     string(REGEX REPLACE "[|].*" "" sleutel "${regel}")
     list(APPEND bekend ${sleutel})
   endforeach()
-  # A key the toolkit does not know: misspelt, most likely.
+  # A key the toolkit does not know: mistyped, most likely.
   string(JSON aantal LENGTH "${tekst}")
   if(aantal GREATER 0)
     math(EXPR laatste "${aantal} - 1")

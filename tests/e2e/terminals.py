@@ -9,6 +9,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import termios
 
 from e2e import EIGEN_TITEL, TITEL
 from geval import draai, vereist, wacht_op
@@ -31,6 +32,17 @@ def nakomelingen(pid):
             gevonden.append(kind)
             rij.append(kind)
     return gevonden
+
+
+def rauw(pid):
+    """Whether the terminal process pid reads from is in raw mode (no echo,
+    no line editing): the game has taken it and reads keys."""
+    tty = os.open(f"/proc/{pid}/fd/0", os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+    try:
+        lflag = termios.tcgetattr(tty)[3]
+    finally:
+        os.close(tty)
+    return not lflag & (termios.ECHO | termios.ICANON)
 
 
 class Venster(Xterm):
@@ -121,6 +133,9 @@ def speel(venster, term, titel_tijdens):
     venster.typ("Return")
     pid = proces_van_de_shell(venster)
     venster.wacht_op(lambda: titel_tijdens in venster.titel(), f"de titel {titel_tijdens!r} tijdens het spel")
+    # Where the title stays the player's it says nothing of the game yet: a
+    # key typed before the game takes the terminal is dropped as it does.
+    venster.wacht_op(lambda: rauw(pid), "de terminal in raw mode")
     venster.typ("Escape")
     venster.wacht_op(lambda: not loopt(pid), "het einde van het spel")
     venster.wacht_op(lambda: EIGEN_TITEL in venster.titel() and TITEL not in venster.titel(), "de eigen titel na het spel")

@@ -12,10 +12,29 @@ web: the same example as a page, with the toolkit of the emscripten build
 deb: the developers' packages: lintian -I says nothing of them, and the
   example builds against the amd64 package's files unpacked into a scratch
   root.
+The cases below install Krijt alone: configured from its own folder, only
+the terminal console built, installed stripped; the program of
+tests/toolkit is built against that prefix with warnings as errors.
+eigen_namen: the library defines nothing a program might name as well
+  (nm), and the program, whose own names are names the library uses
+  inside, links and runs in tmux.
+geen_spelwoord: no word of the game in the prefix's file names, texts or
+  the libraries' strings.
+find_package: the package asked for another console, or found by another
+  toolchain, says so in one sentence; a wrong description file stops
+  configure with the file, the key and what is expected.
+zonder_terminal: input and output no terminal: the text as plain lines in
+  the order written, and the program's own status.
+eigen_sein: the program's own Ctrl+C handler runs with the terminal given
+  back, and the program plays on.
+klok: the clock counts from the process's start.
+breed_venster: in a window of 120 columns, text at column 100, and the
+  window's size.
 Skipped (77) where a case's tools are missing."""
 
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -24,11 +43,12 @@ import tempfile
 import pakket
 import windows
 from geval import draai, vereist, vereist_module
-from terminal import Tmux
+from terminal import Tmux, terminal_hersteld, typ_spel
 
 BRON = os.path.abspath(sys.argv[1])
 BOUW = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 VOORBEELD = os.path.join(BRON, "examples", "toetsen")
+PROEF = os.path.join(BRON, "tests", "toolkit")
 
 
 def voer_uit(*opdracht, **opties):
@@ -49,13 +69,47 @@ class Werkplaats:
     is installed into, and a copy of the example to build against it."""
 
     def __init__(self, bouw):
-        self.map = tempfile.mkdtemp(prefix="ventje-toolkit-")
+        self.map = tempfile.mkdtemp(prefix="krijt-proef-")
         self.prefix = os.path.join(self.map, "prefix")
         self.voorbeeld = os.path.join(self.map, "toetsen")
         self.bouw = os.path.join(self.voorbeeld, "bouw")
         if bouw:
             voer_uit("cmake", "--install", bouw, "--component", "ontwikkeling", "--prefix", self.prefix)
         shutil.copytree(VOORBEELD, self.voorbeeld)
+
+    def installeer_alleen(self):
+        """Krijt as a user builds it from its own folder: configured as a
+        project of its own, only the terminal console built, its component
+        ontwikkeling installed stripped into the prefix."""
+        bouw = os.path.join(self.map, "krijt")
+        voer_uit("cmake", "-S", os.path.join(BRON, "console"), "-B", bouw, "-DBUILD_TESTING=OFF")
+        voer_uit("cmake", "--build", bouw, "-j2", "--target", "terminalconsole")
+        voer_uit("cmake", "--install", bouw, "--component", "ontwikkeling", "--strip", "--prefix", self.prefix)
+
+    def configureer_proef(self, *opties, naam="proef"):
+        """Configures the program of tests/toolkit against the prefix alone,
+        warnings as errors, in a build folder of its own; the finished
+        process, its output in stdout."""
+        bouw = os.path.join(self.map, naam)
+        opdracht = ["cmake", "-S", PROEF, "-B", bouw, f"-DCMAKE_PREFIX_PATH={self.prefix}",
+                    "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror", *opties]
+        print("$", " ".join(opdracht))
+        uit = subprocess.run(opdracht, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        print(uit.stdout)
+        return uit
+
+    def bouw_proef(self):
+        """The program of tests/toolkit built against the prefix alone: its
+        path."""
+        uit = self.configureer_proef()
+        assert uit.returncode == 0, "configure van de proef mislukt"
+        bouw = os.path.join(self.map, "proef")
+        assert uit_de_cache(bouw, "Krijt_DIR").startswith(self.prefix + os.sep), uit_de_cache(bouw, "Krijt_DIR")
+        gebouwd = voer_uit("cmake", "--build", bouw, "-j2", stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                           text=True).stdout
+        print(gebouwd)
+        assert "Traceback" not in gebouwd, "een Python-fout tijdens het bouwen"
+        return os.path.join(bouw, "proef")
 
     def __enter__(self):
         return self
@@ -71,7 +125,7 @@ class Werkplaats:
         voer_uit("cmake", "-S", self.voorbeeld, "-B", self.bouw, "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror", *opties,
                  env=omgeving)
         gevonden = uit_de_cache(self.bouw, "Krijt_DIR")
-        assert gevonden.startswith(self.prefix + os.sep), f"Ventje gevonden in {gevonden}, niet in {self.prefix}"
+        assert gevonden.startswith(self.prefix + os.sep), f"Krijt gevonden in {gevonden}, niet in {self.prefix}"
         voer_uit("cmake", "--build", self.bouw, "-j2", env=omgeving)
         for wortel, _, namen in os.walk(self.map):
             for naam in namen:
@@ -128,7 +182,7 @@ def test_pkgconfig():
         # Only the prefix's own .pc files.
         omgeving = dict(os.environ, PKG_CONFIG_LIBDIR=os.path.join(w.prefix, "lib", "pkgconfig"))
         omgeving.pop("PKG_CONFIG_PATH", None)
-        vlaggen = voer_uit("pkg-config", "--cflags", "--libs", "ventje", env=omgeving, capture_output=True,
+        vlaggen = voer_uit("pkg-config", "--cflags", "--libs", "krijt", env=omgeving, capture_output=True,
                            text=True).stdout.split()
         print("pkg-config:", " ".join(vlaggen))
         programma = os.path.join(w.map, "een")
@@ -136,6 +190,182 @@ def test_pkgconfig():
         assert "ga_naar" in voer_uit("nm", "-C", programma, capture_output=True, text=True).stdout
         uit = voer_uit(programma, capture_output=True, text=True).stdout
         assert uit == "escape 27\n", uit
+
+
+def publieke_functies():
+    """The names of the functions console.h declares."""
+    koptekst = open(os.path.join(BRON, "console", "console.h")).read()
+    return set(re.findall(r"^(?:const )?[\w:]+\*? (\w+)\(", koptekst, re.M))
+
+
+def gekwalificeerde_naam(symbool):
+    """A demangled symbol's name with its namespaces and classes, without
+    template arguments, return type or parameters: "krijt::Weergave::teken",
+    "std::min", "typeinfo for krijt::Uitvoer" gives "krijt::Uitvoer"."""
+    vorige = None
+    while vorige != symbool:
+        vorige, symbool = symbool, re.sub(r"<[^<>]*>", "", symbool)
+    return symbool.split("(")[0].rstrip().split(" ")[-1]
+
+
+def vreemde_symbolen(bibliotheek):
+    """The symbols the library defines that a program of its own could
+    define too: neither a function console.h declares nor inside krijt::
+    (typeinfo, vtables and guard variables included). Weak ones, which
+    inline code leaves, may also be the standard library's or punt.h's."""
+    functies = publieke_functies()
+    assert {"ga_naar", "get_karakter", "ms_sinds_start", "waarom_geen_console"} <= functies, functies
+    regels = voer_uit("nm", "-g", "--defined-only", "-C", bibliotheek, capture_output=True, text=True).stdout
+    symbolen = [r.split(" ", 2)[1:] for r in regels.splitlines() if r.count(" ") >= 2 and not r.endswith(":")]
+    assert len(symbolen) > 20, regels
+    vreemd = []
+    for soort, symbool in symbolen:
+        naam = gekwalificeerde_naam(symbool)
+        if naam in functies or naam.startswith("krijt::"):
+            continue
+        zwak = soort in "WVu"
+        if zwak and (naam.startswith(("std::", "__gnu_cxx::", "Punt::")) or symbool.startswith(
+                ("operator new(", "operator delete(", "DW.ref.__gxx_personality_v0"))):
+            continue
+        vreemd.append(f"{soort} {symbool}")
+    return vreemd
+
+
+def test_eigen_namen():
+    vereist("cmake", "c++", "nm", "tmux")
+    with Werkplaats(None) as w:
+        w.installeer_alleen()
+        vreemd = vreemde_symbolen(os.path.join(w.prefix, "lib", "libkrijt-terminal.a"))
+        assert not vreemd, "buiten krijt:: en console.h:\n" + "\n".join(vreemd)
+        proef = w.bouw_proef()
+        with Tmux(80, 24) as t:
+            typ_spel(t, f"{proef} tekst")
+            t.wacht_op_tekst("druk een toets")
+            regels = t.regels()
+            assert regels[1].startswith("  eerste regel") and regels[3].startswith("  derde regel"), t.tekst()
+            assert regels[5].startswith("cel 100, kleur 14 op 1"), t.tekst()
+            t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            t.typ("x")
+            terminal_hersteld(t, 3)
+
+
+def test_geen_spelwoord():
+    vereist("cmake", "c++", "strings")
+    woord = re.compile(rb"spel|ventje", re.I)
+    with Werkplaats(None) as w:
+        w.installeer_alleen()
+        bestanden = sorted(os.path.relpath(os.path.join(wortel, n), w.prefix) for wortel, _, namen in os.walk(w.prefix)
+                           for n in namen)
+        assert "lib/libkrijt-terminal.a" in bestanden and "include/krijt/console.h" in bestanden, bestanden
+        gevonden = []
+        for relatief in bestanden:
+            pad = os.path.join(w.prefix, relatief)
+            if woord.search(relatief.encode()):
+                gevonden.append(f"{relatief}: de naam")
+            inhoud = open(pad, "rb").read()
+            if b"\0" in inhoud:
+                inhoud = voer_uit("strings", "-a", pad, capture_output=True).stdout
+            gevonden += [f"{relatief}:{nummer}: {regel.decode(errors='replace').strip()}"
+                         for nummer, regel in enumerate(inhoud.splitlines(), 1) if woord.search(regel)]
+        assert not gevonden, "het spel genoemd in de geinstalleerde Krijt:\n" + "\n".join(gevonden)
+
+
+def configure_faalt(w, naam, *opties):
+    """Configure of the program of tests/toolkit, which must fail: its
+    output with the line breaks CMake put in taken out."""
+    uit = w.configureer_proef(*opties, naam=naam)
+    assert uit.returncode != 0, f"{naam}: configure slaagde"
+    assert "Traceback" not in uit.stdout, f"{naam}: een Python-fout"
+    return " ".join(uit.stdout.split())
+
+
+# Description files configure stops at: the file, the key it names, and
+# what it says is expected.
+BESCHRIJVINGSFOUTEN = (
+    ("gespeld.json", '"kolomen"', "is not a key of a description file; the keys are: naam, titel"),
+    ("soort.json", '"rijen"', "not a number: the page's window in rows"),
+    ("zonder_naam.json", '"naam"', "is missing: a string"),
+)
+
+
+def test_find_package():
+    vereist("cmake", "c++")
+    with Werkplaats(None) as w:
+        w.installeer_alleen()
+        w.bouw_proef()
+        tekst = configure_faalt(w, "windows", "-DCONSOLE=windows")
+        assert "not the windows console" in tekst, tekst
+        for bestand, sleutel, verwacht in BESCHRIJVINGSFOUTEN:
+            pad = os.path.join(PROEF, "fout", bestand)
+            tekst = configure_faalt(w, bestand, f"-DBESCHRIJVING={pad}")
+            assert f"{pad}: {sleutel} " in tekst and verwacht in tekst, tekst
+        # A toolchain for another console: one sentence says so, before the
+        # version or iconv could say less.
+        vereist("x86_64-w64-mingw32-g++-posix")
+        tekst = configure_faalt(w, "mingw", f"--toolchain={os.path.join(BRON, 'cmake', 'mingw-w64.cmake')}",
+                                f"-DKrijt_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Krijt')}")
+        assert "this toolchain builds for the windows console" in tekst, tekst
+        assert "not accepted" not in tekst and "Iconv" not in tekst, tekst
+
+
+def test_zonder_terminal():
+    vereist("cmake", "c++")
+    with Werkplaats(None) as w:
+        w.installeer_alleen()
+        proef = w.bouw_proef()
+        bestand = os.path.join(w.map, "uitvoer")
+        with open(os.devnull) as invoer, open(bestand, "w") as uit:
+            status = subprocess.run([proef, "tekst"], stdin=invoer, stdout=uit, timeout=60).returncode
+        tekst = open(bestand).read()
+        assert tekst == "nog zonder toolkit\neerste regel\nderde regel\ncel 100, kleur 14 op 1\n", repr(tekst)
+        assert status == 3, status
+
+
+def test_eigen_sein():
+    vereist("cmake", "c++", "tmux")
+    with Werkplaats(None) as w:
+        w.installeer_alleen()
+        proef = w.bouw_proef()
+        with Tmux(80, 24) as t:
+            verslag = os.path.join(t.map, "verslag")
+            typ_spel(t, f"{proef} sein {verslag}")
+            t.wacht_op_tekst("wacht op ctrl+c")
+            t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            t.typ("C-c")
+            # The program's handler ran with the terminal given back, and
+            # the program runs on with it taken again.
+            t.wacht_op_tekst("ctrl+c gezien")
+            assert open(verslag).read() == "hersteld\n", open(verslag).read()
+            assert t.eigen_scherm(), "het alternatieve scherm hoort weer aan te staan"
+            t.wacht_op(t.rauw, wat="de terminal weer in raw mode")
+            t.typ("x")
+            terminal_hersteld(t, 0)
+
+
+def test_klok():
+    vereist("cmake", "c++")
+    with Werkplaats(None) as w:
+        w.installeer_alleen()
+        proef = w.bouw_proef()
+        uit = voer_uit(proef, "klok", stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60).stdout
+        ms = int(uit.split()[1])
+        assert 1400 <= ms < 60000, uit
+
+
+def test_breed_venster():
+    vereist("cmake", "c++", "tmux")
+    with Werkplaats(None) as w:
+        w.installeer_alleen()
+        proef = w.bouw_proef()
+        with Tmux(120, 30) as t:
+            typ_spel(t, f"{proef} breed")
+            t.wacht_op_tekst("druk een toets")
+            regels = t.regels()
+            assert regels[2][100:].startswith("kolom 100"), t.tekst()
+            assert regels[4].startswith("venster 120 bij 30"), t.tekst()
+            t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            t.typ("x")
+            terminal_hersteld(t, 0)
 
 
 def test_windows():

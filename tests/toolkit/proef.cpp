@@ -1,0 +1,171 @@
+// A program of one's own on Krijt, built against the library installed
+// alone; tests/e2e/toolkit.py runs it for a case by its first argument:
+//   tekst        a line before the first call of the toolkit, two lines at
+//                positions, one in colour, a cell read back; on a terminal it
+//                then waits for a key. Ends with status 3.
+//   sein BESTAND its own handler for Ctrl+C, set before the first call of
+//                the toolkit, writes to BESTAND whether the terminal was
+//                given back when it ran ("hersteld" or "rauw"); the program
+//                says so and waits for a key.
+//   klok         sleeps 1.5 s before it first asks the clock.
+//   breed        a text at column 100 of row 2, and the window's size; waits
+//                for a key.
+// Its names below are names the toolkit uses too, inside its namespace: the
+// program builds only while the toolkit keeps its own apart.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+
+#include "console.h"
+
+int herstel = 0;  // the Ctrl+C presses the program's own handler saw
+
+int klok_ms() { return ms_sinds_start(); }
+
+void slaap_ms(int ms) {
+    const timespec duur{ms / 1000, (ms % 1000) * 1000000L};
+    nanosleep(&duur, nullptr);
+}
+
+// Async-signal-safe: the handler writes with it.
+bool schrijf_alles(int fd, const char* bytes, std::size_t aantal) {
+    while (aantal > 0) {
+        const ssize_t n = write(fd, bytes, aantal);
+        if (n <= 0) return false;
+        bytes += n;
+        aantal -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A byte read back as the program shows it: its number.
+std::uint16_t cp850(unsigned char byte) { return byte; }
+
+// The rows the program writes, each at its own column.
+class Schermbuffer {
+public:
+    Schermbuffer(int breedte, int hoogte);
+    bool past(Punt p) const;
+
+private:
+    int breedte_, hoogte_;
+};
+
+Schermbuffer::Schermbuffer(int breedte, int hoogte) : breedte_(breedte), hoogte_(hoogte) {}
+
+bool Schermbuffer::past(Punt p) const { return p.x >= 0 && p.y >= 0 && p.x < breedte_ && p.y < hoogte_; }
+
+class Weergave {
+public:
+    explicit Weergave(const Schermbuffer& scherm);
+    void schrijf(Punt p, const char* tekst) const;
+
+private:
+    const Schermbuffer& scherm_;
+};
+
+Weergave::Weergave(const Schermbuffer& scherm) : scherm_(scherm) {}
+
+void Weergave::schrijf(Punt p, const char* tekst) const {
+    if (!scherm_.past(p)) return;
+    ga_naar(p);
+    std::cout << tekst;
+}
+
+class Toetsdecoder {
+public:
+    Toetsdecoder();
+    int volgende();  // the next key going down
+
+private:
+    int gelezen_;
+};
+
+Toetsdecoder::Toetsdecoder() : gelezen_(0) {}
+
+int Toetsdecoder::volgende() {
+    ++gelezen_;
+    return get_toetscode_met_wacht();
+}
+
+namespace {
+
+const Schermbuffer scherm(200, 50);
+const Weergave weergave(scherm);
+
+int tekst() {
+    std::cout << "nog zonder toolkit\n";
+    weergave.schrijf(Punt(2, 1), "eerste regel");
+    set_kleur(GEEL, BLAUW);
+    weergave.schrijf(Punt(2, 3), "derde regel");
+    set_kleur(WIT, ZWART);
+    const Punt cel(2, 3);
+    ga_naar(0, 5);
+    std::cout << "cel " << cp850(static_cast<unsigned char>(get_karakter(cel.x, cel.y))) << ", kleur "
+              << get_voorgrondkleur(cel) << " op " << get_achtergrondkleur(cel);
+    if (!waarom_geen_console()) {
+        weergave.schrijf(Punt(0, 6), "druk een toets");
+        Toetsdecoder().volgende();
+    }
+    return 3;
+}
+
+termios voor{};
+int verslag = -1;
+
+void bij_ctrl_c(int) {
+    termios nu{};
+    const bool terug = tcgetattr(STDIN_FILENO, &nu) == 0 && nu.c_lflag == voor.c_lflag;
+    schrijf_alles(verslag, terug ? "hersteld\n" : "rauw\n", terug ? 9 : 5);
+    ++herstel;
+}
+
+int sein(const char* bestand) {
+    verslag = open(bestand, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    tcgetattr(STDIN_FILENO, &voor);
+    signal(SIGINT, bij_ctrl_c);
+    weergave.schrijf(Punt(0, 0), "wacht op ctrl+c");
+    while (herstel == 0) {
+        get_toetscode();
+        slaap_ms(10);
+    }
+    weergave.schrijf(Punt(0, 1), "ctrl+c gezien, druk een toets");
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+int klok() {
+    slaap_ms(1500);
+    const int ms = klok_ms();
+    std::cout << "klok " << ms << "\n";
+    return 0;
+}
+
+int breed() {
+    weergave.schrijf(Punt(100, 2), "kolom 100");
+    const Punt venster = get_venstergrootte();
+    ga_naar(0, 4);
+    std::cout << "venster " << venster.x << " bij " << venster.y;
+    weergave.schrijf(Punt(0, 5), "druk een toets");
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* geval = argc > 1 ? argv[1] : "";
+    if (std::strcmp(geval, "tekst") == 0) return tekst();
+    if (std::strcmp(geval, "sein") == 0 && argc > 2) return sein(argv[2]);
+    if (std::strcmp(geval, "klok") == 0) return klok();
+    if (std::strcmp(geval, "breed") == 0) return breed();
+    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed\n";
+    return 2;
+}
