@@ -425,23 +425,60 @@ def test_web():
 
 
 def test_deb():
-    vereist("dpkg-deb", "lintian", "cmake")
-    deb = pakket.pakket(f"libkrijt-dev_{pakket.versie()}_amd64.deb")
-    # arm64's too, where the package workflow made it.
-    for elk in sorted(glob.glob(os.path.join(pakket.PAKKETTEN, "libkrijt-dev_*.deb"))):
-        pakket.lintian(elk)
+    """The developers' packages: lintian -I says nothing of either, both are
+    Multi-Arch: same; the amd64 one installed by dpkg into a scratch root
+    holds what a program needs, without a game word outside its copyright
+    and changelog, and builds the example; the arm64 one then installs
+    beside it, which dpkg refuses where a file both carry differs."""
+    vereist("dpkg-deb", "dpkg", "dpkg-query", "lintian", "cmake")
+    debs = {arch: os.path.join(pakket.PAKKETTEN, f"libkrijt-dev_{pakket.versie()}_{arch}.deb")
+            for arch in ("amd64", "arm64")}
+    pakket.pakket(os.path.basename(debs["amd64"]))
+    for deb in debs.values():
+        if os.path.exists(deb):
+            pakket.lintian(deb)
+            veld = voer_uit("dpkg-deb", "--field", deb, "Multi-Arch", capture_output=True, text=True).stdout
+            assert veld.strip() == "same", f"{deb}: Multi-Arch: {veld.strip()}"
+
     with Werkplaats(None) as w:
-        voer_uit("dpkg-deb", "-x", deb, w.prefix)
-        inhoud = {os.path.relpath(os.path.join(wortel, n), w.prefix) for wortel, _, namen in os.walk(w.prefix)
-                  for n in namen}
+        # An empty dpkg database of our own: nothing of the system's, no
+        # root needed, no maintainer script to run.
+        wortel = w.prefix
+        for map_ in ("var/lib/dpkg/info", "var/lib/dpkg/updates"):
+            os.makedirs(os.path.join(wortel, map_))
+        open(os.path.join(wortel, "var/lib/dpkg/status"), "w").close()
+        dpkg = ("dpkg", f"--root={wortel}", "--force-not-root", "--force-script-chrootless")
+        voer_uit(*dpkg, "-i", debs["amd64"])
+
+        inhoud = {os.path.relpath(os.path.join(map_, n), wortel)
+                  for map_, _, namen in os.walk(os.path.join(wortel, "usr")) for n in namen}
         for nodig in ("usr/include/krijt/console.h", "usr/lib/x86_64-linux-gnu/libkrijt-terminal.a",
                       "usr/lib/x86_64-linux-gnu/cmake/Krijt/KrijtConfig.cmake",
                       "usr/lib/x86_64-linux-gnu/pkgconfig/krijt.pc",
                       "usr/share/krijt/cmake/programma.cmake", "usr/share/doc/libkrijt-dev/copyright"):
             assert nodig in inhoud, f"{nodig} ontbreekt in {sorted(inhoud)}"
+        # Only what the terminal console's programs need: no Windows
+        # resources and no page parts.
+        assert not [p for p in inhoud if re.match(r"usr/share/krijt/(web|windows)/", p)], sorted(inhoud)
+        spelwoord = re.compile(rb"ventje|spel", re.I)
+        genoemd = [p for p in inhoud if spelwoord.search(p.encode())]
+        genoemd += [p for p in inhoud if not p.startswith("usr/share/doc/")
+                    and spelwoord.search(open(os.path.join(wortel, p), "rb").read())]
+        assert not genoemd, f"het spel genoemd in {sorted(genoemd)}"
+
         # The package's files, wherever they lie, build a program.
-        w.prefix = os.path.join(w.prefix, "usr")
+        w.prefix = os.path.join(wortel, "usr")
         w.bouw_voorbeeld(f"-DCMAKE_PREFIX_PATH={w.prefix}")
+
+        # The arm64 package is made only where its cross compiler is.
+        vereist("aarch64-linux-gnu-g++")
+        pakket.pakket(os.path.basename(debs["arm64"]))
+        voer_uit(*dpkg, "--add-architecture", "arm64")
+        voer_uit(*dpkg, "-i", debs["arm64"])
+        staat = voer_uit("dpkg-query", f"--root={wortel}", "-W", "-f",
+                         "${Package}:${Architecture} ${db:Status-Abbrev}\n", "libkrijt-dev",
+                         capture_output=True, text=True).stdout.split("\n")
+        assert sorted(r.strip() for r in staat if r) == ["libkrijt-dev:amd64 ii", "libkrijt-dev:arm64 ii"], staat
 
 
 if __name__ == "__main__":
