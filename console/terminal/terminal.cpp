@@ -31,6 +31,7 @@
 #include "invoerrij.h"
 #include "kanaal.h"
 #include "laag.h"
+#include "regels.h"
 #include "schermbuffer.h"
 #include "titel.h"
 #include "toetsdecoder.h"
@@ -69,66 +70,6 @@ void terminalformaat(int fd, int& kolommen, int& rijen) {
         rijen = 24;
     }
 }
-
-// Text where there is no terminal to draw on: every byte as it is written,
-// a line ended where the cursor goes to another row, the buffer kept as
-// well so that every read-back answers as on a terminal.
-class Regels final : public Uitvoer {
-public:
-    Regels(Schermbuffer& scherm, int uit, const Tekenset& tekenset) : scherm_(scherm), uit_(uit), tekenset_(tekenset) {}
-    ~Regels() { sluit_regel(); }
-
-    bool zet_cursor(int x, int y) override {
-        if (y != scherm_.cursor_y()) sluit_regel();
-        return scherm_.zet_cursor(x, y);
-    }
-    bool zet_attribuut(std::uint16_t attribuut) override { return scherm_.zet_attribuut(attribuut); }
-    bool lees_teken(int x, int y, char& teken) override { return scherm_.lees_teken(x, y, teken); }
-    bool lees_attribuut(int x, int y, std::uint16_t& attribuut) override {
-        return scherm_.lees_attribuut(x, y, attribuut);
-    }
-    bool lees_info(Scherminfo& info) override { return scherm_.lees_info(info); }
-    bool vul_teken(char teken, int aantal, int x, int y) override {
-        sluit_regel();
-        return scherm_.vul_teken(teken, aantal, x, y);
-    }
-    bool vul_attribuut(std::uint16_t attribuut, int aantal, int x, int y) override {
-        return scherm_.vul_attribuut(attribuut, aantal, x, y);
-    }
-    bool lees_cursorinfo(Cursorinfo& info) override { return scherm_.lees_cursorinfo(info); }
-    bool zet_cursorinfo(const Cursorinfo& info) override { return scherm_.zet_cursorinfo(info); }
-    void schrijf(const char* bytes, std::size_t aantal) override {
-        std::string tekst;
-        for (std::size_t i = 0; i < aantal; ++i) {
-            const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-            if (byte == '\n') {
-                tekst += '\n';
-                open_ = false;
-                continue;
-            }
-            const Tekenset::Glyph& glyph = tekenset_.glyph(byte);
-            if (glyph.stand == Tekenset::LIJNEN)
-                tekst += cp850_ascii(byte);
-            else
-                tekst += glyph.tekst();
-            open_ = true;
-        }
-        schrijf_alles(uit_, tekst.data(), tekst.size());
-        scherm_.schrijf(bytes, aantal);
-    }
-
-private:
-    void sluit_regel() {
-        if (!open_) return;
-        open_ = false;
-        schrijf_alles(uit_, "\n", 1);
-    }
-
-    Schermbuffer& scherm_;
-    int uit_;
-    Tekenset tekenset_;
-    bool open_ = false;  // a line has text and no end yet
-};
 
 // Keys waiting beyond the queue's limit stay in the terminal's own buffer
 // until the program takes some.
@@ -185,7 +126,18 @@ TerminalConsole::TerminalConsole(int in, int uit) {
         herstel.uit = uit;
         if (isatty(uit)) terminalformaat(uit, kolommen_, rijen_);
         scherm = Schermbuffer(bufferbreedte(kolommen_), BUFFER_RIJEN);
-        regels_ = std::make_unique<Regels>(scherm, uit, tekenset);
+        // Each glyph as the locale writes it; blocks and lines, which only
+        // a terminal's own line-drawing set holds, as their look-alikes.
+        regels_ = std::make_unique<Regels>(
+            scherm,
+            [tekenset](unsigned char byte, std::string& tekst) {
+                const Tekenset::Glyph& glyph = tekenset.glyph(byte);
+                if (glyph.stand == Tekenset::LIJNEN)
+                    tekst += cp850_ascii(byte);
+                else
+                    tekst += glyph.tekst();
+            },
+            [uit](const std::string& tekst) { schrijf_alles(uit, tekst.data(), tekst.size()); }, "\n");
         return;
     }
     terminalformaat(uit, kolommen_, rijen_);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "adapters.h"
+#include "geen_invoer.h"
 #include "herstel.h"
 #include "laag.h"
 #include "regels.h"
@@ -51,7 +52,8 @@ public:
     WindowsUitvoer uitvoer{INVALID_HANDLE_VALUE};
     WindowsInvoer invoer{INVALID_HANDLE_VALUE};
     Venster venster;
-    std::unique_ptr<Regels> regels;  // where there is no console
+    Schermbuffer geheugen{BUFFER_KOLOMMEN, BUFFER_RIJEN};  // the cells, where there is no console
+    std::unique_ptr<Regels> regels;                      // the text, where there is no console
     GeenInvoer geen_invoer;
 };
 
@@ -60,7 +62,16 @@ Console::Console() {
     if (waarom_niet()) {
         // What the program wrote through the C runtime before goes first.
         std::fflush(stdout);
-        regels = std::make_unique<Regels>(std_uit);
+        // The bytes as they are, code page 850; a line ended as a Windows
+        // text file's lines are, as the C runtime ends the program's own.
+        const HANDLE uit = std_uit;
+        regels = std::make_unique<Regels>(
+            geheugen, [](unsigned char byte, std::string& tekst) { tekst += static_cast<char>(byte); },
+            [uit](const std::string& tekst) {
+                DWORD gedaan = 0;
+                WriteFile(uit, tekst.data(), static_cast<DWORD>(tekst.size()), &gedaan, nullptr);
+            },
+            "\r\n");
         return;
     }
     invoer = WindowsInvoer(GetStdHandle(STD_INPUT_HANDLE));

@@ -1,14 +1,14 @@
 #pragma once
 
-// The console interface where input or output is not a console (a pipe, a
-// file, a grader): nothing to take and nothing to ask. The cells live in
-// a buffer in memory and answer every read-back; the text goes out on the
-// output handle as plain lines in the order it was written, a line ended
-// where the cursor goes to another row, its bytes as they are (code page
-// 850). No key ever comes, and a wait for one sleeps.
+// The output where there is no console to draw on (a pipe, a file, a
+// grader): the cells live in a buffer in memory and answer every
+// read-back, and the text goes out as plain lines in the order it was
+// written, a line ended where the cursor goes to another row. The terminal
+// and Windows consoles use it, each with its own way of turning a byte
+// into text, of writing it, and of ending a line.
 
-#include <windows.h>
-
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "laag.h"
@@ -18,7 +18,13 @@ namespace krijt {
 
 class Regels final : public Uitvoer {
 public:
-    explicit Regels(HANDLE uit) : uit_(uit) {}
+    // Appends a byte of the buffer (code page 850) as text.
+    using Glyph = std::function<void(unsigned char byte, std::string& tekst)>;
+    // Writes text where it goes.
+    using Schrijver = std::function<void(const std::string& tekst)>;
+
+    Regels(Schermbuffer& scherm, Glyph glyph, Schrijver schrijver, const char* regeleinde)
+        : scherm_(scherm), glyph_(std::move(glyph)), schrijver_(std::move(schrijver)), regeleinde_(regeleinde) {}
     ~Regels() { sluit_regel(); }
 
     bool zet_cursor(int x, int y) override {
@@ -41,15 +47,16 @@ public:
     bool lees_cursorinfo(Cursorinfo& info) override { return scherm_.lees_cursorinfo(info); }
     bool zet_cursorinfo(const Cursorinfo& info) override { return scherm_.zet_cursorinfo(info); }
 
-    // A line ends as a Windows text file's lines do, as the C runtime ends
-    // the program's own lines on this handle.
     void schrijf(const char* bytes, std::size_t aantal) override {
         std::string tekst;
         for (std::size_t i = 0; i < aantal; ++i) {
             open_ = bytes[i] != '\n';
-            tekst += open_ ? std::string(1, bytes[i]) : std::string("\r\n");
+            if (open_)
+                glyph_(static_cast<unsigned char>(bytes[i]), tekst);
+            else
+                tekst += regeleinde_;
         }
-        schrijf_uit(tekst);
+        if (!tekst.empty()) schrijver_(tekst);
         scherm_.schrijf(bytes, aantal);
     }
 
@@ -57,30 +64,14 @@ private:
     void sluit_regel() {
         if (!open_) return;
         open_ = false;
-        schrijf_uit("\r\n");
+        schrijver_(regeleinde_);
     }
 
-    void schrijf_uit(const std::string& tekst) {
-        DWORD gedaan = 0;
-        if (!tekst.empty()) WriteFile(uit_, tekst.data(), static_cast<DWORD>(tekst.size()), &gedaan, nullptr);
-    }
-
-    HANDLE uit_;
-    Schermbuffer scherm_{BUFFER_KOLOMMEN, BUFFER_RIJEN};
+    Schermbuffer& scherm_;
+    Glyph glyph_;
+    Schrijver schrijver_;
+    const char* regeleinde_;
     bool open_ = false;  // a line has text and no end yet
-};
-
-class GeenInvoer final : public Invoer {
-public:
-    bool kijk(Invoerrecord&, int& aantal) override {
-        aantal = 0;
-        return false;
-    }
-    bool lees(Invoerrecord&, int& aantal) override {
-        aantal = 0;
-        return false;
-    }
-    void wacht_op_invoer(int ms) override { Sleep(ms > 0 ? static_cast<DWORD>(ms) : 0); }
 };
 
 }  // namespace krijt
