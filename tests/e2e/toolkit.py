@@ -198,41 +198,49 @@ def publieke_functies():
     return set(re.findall(r"^(?:const )?[\w:]+\*? (\w+)\(", koptekst, re.M))
 
 
-def gekwalificeerde_naam(symbool):
-    """A demangled symbol's name with its namespaces and classes, without
-    template arguments, return type or parameters: "krijt::Weergave::teken",
-    "std::min", "typeinfo for krijt::Uitvoer" gives "krijt::Uitvoer"."""
-    vorige = None
-    while vorige != symbool:
-        vorige, symbool = symbool, re.sub(r"<[^<>]*>", "", symbool)
-    return symbool.split("(")[0].rstrip().split(" ")[-1]
+def eerste_naam(symbool):
+    """The outermost name of a mangled C++ symbol: its namespace ("krijt",
+    "std"), its class, or a global function's own name; also for the
+    typeinfo, vtable and guard variables made for a name. None where the
+    symbol is no C++ name (a C one, a variable at global scope) or an
+    operator."""
+    gevonden = re.match(r"_Z(?:T[ISVT]|GV)?Z?N?[rVK]*[RO]?(S[tabdios]|\d+)", symbool)
+    if not gevonden:
+        return None
+    if gevonden.group(1).startswith("S"):
+        return "std"  # std:: itself, or one of its classes abbreviated
+    lengte = int(gevonden.group(1))
+    return symbool[gevonden.end():gevonden.end() + lengte]
 
 
 def vreemde_symbolen(bibliotheek):
     """The symbols the library defines that a program of its own could
-    define too: neither a function console.h declares nor inside krijt::
-    (typeinfo, vtables and guard variables included). Weak ones, which
-    inline code leaves, may also be the standard library's or punt.h's."""
+    define too, demangled: neither a function console.h declares nor
+    inside krijt:: (typeinfo, vtables and guard variables included). Weak
+    ones, which inline code leaves, may also be the standard library's or
+    punt.h's."""
     functies = publieke_functies()
     assert {"ga_naar", "get_karakter", "ms_sinds_start", "waarom_geen_console"} <= functies, functies
-    regels = voer_uit("nm", "-g", "--defined-only", "-C", bibliotheek, capture_output=True, text=True).stdout
-    symbolen = [r.split(" ", 2)[1:] for r in regels.splitlines() if r.count(" ") >= 2 and not r.endswith(":")]
+    regels = voer_uit("nm", "-g", "--defined-only", bibliotheek, capture_output=True, text=True).stdout
+    symbolen = [r.split(" ")[1:] for r in regels.splitlines() if r.count(" ") == 2]
     assert len(symbolen) > 20, regels
     vreemd = []
     for soort, symbool in symbolen:
-        naam = gekwalificeerde_naam(symbool)
-        if naam in functies or naam.startswith("krijt::"):
+        naam = eerste_naam(symbool)
+        if naam == "krijt" or (naam in functies and symbool.startswith("_Z" + str(len(naam)) + naam)):
             continue
         zwak = soort in "WVu"
-        if zwak and (naam.startswith(("std::", "__gnu_cxx::", "Punt::")) or symbool.startswith(
-                ("operator new(", "operator delete(", "DW.ref.__gxx_personality_v0"))):
+        if zwak and (naam in ("std", "__gnu_cxx", "Punt") or symbool in ("_ZnwmPv", "_ZdlPvS_")
+                     or symbool == "DW.ref.__gxx_personality_v0"):
             continue
         vreemd.append(f"{soort} {symbool}")
+    if vreemd:
+        vreemd = voer_uit("c++filt", input="\n".join(vreemd), capture_output=True, text=True).stdout.split("\n")
     return vreemd
 
 
 def test_eigen_namen():
-    vereist("cmake", "c++", "nm", "tmux")
+    vereist("cmake", "c++", "nm", "c++filt", "tmux")
     with Werkplaats(None) as w:
         w.installeer_alleen()
         vreemd = vreemde_symbolen(os.path.join(w.prefix, "lib", "libkrijt-terminal.a"))

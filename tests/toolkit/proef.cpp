@@ -82,18 +82,12 @@ void Weergave::schrijf(Punt p, const char* tekst) const {
 class Toetsdecoder {
 public:
     Toetsdecoder();
-    int volgende();  // the next key going down
-
-private:
-    int gelezen_;
+    int volgende() const;  // the next key going down
 };
 
-Toetsdecoder::Toetsdecoder() : gelezen_(0) {}
+Toetsdecoder::Toetsdecoder() = default;
 
-int Toetsdecoder::volgende() {
-    ++gelezen_;
-    return get_toetscode_met_wacht();
-}
+int Toetsdecoder::volgende() const { return get_toetscode_met_wacht(); }
 
 namespace {
 
