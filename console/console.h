@@ -10,11 +10,13 @@
 
 #include "punt.h"
 
-// The toolkit's version (the build reads it from here).
+// The toolkit's version (the build reads it from here), and as text.
 #define KRIJT_VERSIE_HOOFD 1
-#define KRIJT_VERSIE_SUB 1
+#define KRIJT_VERSIE_SUB 0
 #define KRIJT_VERSIE_HERSTEL 0
-#define KRIJT_VERSIE "1.1.0"
+#define KRIJT_TEKST_(h, s, r) #h "." #s "." #r
+#define KRIJT_TEKST(h, s, r) KRIJT_TEKST_(h, s, r)
+#define KRIJT_VERSIE KRIJT_TEKST(KRIJT_VERSIE_HOOFD, KRIJT_VERSIE_SUB, KRIJT_VERSIE_HERSTEL)
 
 enum KLEUR {
     ZWART = 0,

@@ -15,6 +15,9 @@ namespace krijt {
 // shows; and at least as wide as the window when the toolkit starts.
 constexpr int BUFFER_KOLOMMEN = 80;
 constexpr int BUFFER_RIJEN = 300;
+// The window of a classic console, where there is none to measure: as wide
+// as the buffer, 25 rows.
+constexpr int VENSTER_RIJEN = 25;
 inline int bufferbreedte(int vensterkolommen) { return vensterkolommen > BUFFER_KOLOMMEN ? vensterkolommen : BUFFER_KOLOMMEN; }
 
 struct Scherminfo {

@@ -39,7 +39,7 @@ if(CMAKE_STRIP AND NOT EMSCRIPTEN)
 endif()
 
 # What krijt_programma needs, for this console only.
-install(FILES cmake/programma.cmake DESTINATION ${KRIJT_DELEN_MAP}/cmake ${installeer})
+install(FILES cmake/programma.cmake cmake/toolchain.cmake DESTINATION ${KRIJT_DELEN_MAP}/cmake ${installeer})
 if(NOT KRIJT_CONSOLE STREQUAL "terminal")
   install(FILES gedeeld/pictogram.cmake gedeeld/pictogram.svg DESTINATION ${KRIJT_DELEN_MAP}/gedeeld ${installeer})
 else()

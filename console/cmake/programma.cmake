@@ -20,6 +20,7 @@
 # beside it, the same in both.
 
 set(KRIJT_DELEN ${CMAKE_CURRENT_LIST_DIR}/..)
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain.cmake)
 include(${KRIJT_DELEN}/gedeeld/pictogram.cmake)
 if(WIN32)
   include(${KRIJT_DELEN}/windows/bronnen.cmake)
@@ -168,17 +169,6 @@ function(krijt_beschrijving json uit)
   endif()
   file(WRITE ${uit}.nieuw "${tekst}\n")
   configure_file(${uit}.nieuw ${uit} COPYONLY)  # touched only when it changes
-endfunction()
-
-# The console this toolchain's programs run on.
-function(krijt_console_van_toolchain uit)
-  if(WIN32)
-    set(${uit} windows PARENT_SCOPE)
-  elseif(EMSCRIPTEN)
-    set(${uit} web PARENT_SCOPE)
-  else()
-    set(${uit} terminal PARENT_SCOPE)
-  endif()
 endfunction()
 
 function(krijt_programma doel)

@@ -24,7 +24,7 @@ public:
 
     // The window a test says the program has, in cells.
     int venster_kolommen = BUFFER_KOLOMMEN;
-    int venster_rijen = 25;
+    int venster_rijen = VENSTER_RIJEN;
 
     void druk(int toets) { zet_achteraan({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets)}); }
     void laat_los(int toets) { zet_achteraan({TOETS_GEBEURTENIS, false, static_cast<std::uint16_t>(toets)}); }

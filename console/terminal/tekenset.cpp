@@ -104,6 +104,13 @@ Tekenset Tekenset::voor(const char* codeset, bool lijnen) {
     return set;
 }
 
+void Tekenset::als_platte_tekst(unsigned char byte, std::string& tekst) const {
+    if (glyphs_[byte].stand == LIJNEN)
+        tekst += cp850_ascii(byte);
+    else
+        tekst += glyphs_[byte].tekst();
+}
+
 Tekenset Tekenset::voor(const Omgeving& omgeving) {
     const char* codeset = omgeving.codeset;
     if (!codeset) {

@@ -7,6 +7,7 @@
 // glyph is one cell wide.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace krijt {
@@ -49,6 +50,10 @@ public:
     static Tekenset voor(const Omgeving& omgeving);
 
     const Glyph& glyph(unsigned char byte) const { return glyphs_[byte]; }
+    // The glyph as plain text, where no escape sequence switches to the
+    // line-drawing set (a kept screen, a file): blocks and lines as their
+    // ASCII look-alikes, everything else as glyph() has it.
+    void als_platte_tekst(unsigned char byte, std::string& tekst) const;
     bool utf8() const { return utf8_; }
 
 private:

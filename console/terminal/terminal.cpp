@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "cp850.h"
 #include "herstel.h"
 #include "invoerrij.h"
 #include "kanaal.h"
@@ -101,7 +100,7 @@ private:
     std::uint64_t getekende_versie_ = ~std::uint64_t{0};
     bool invoer_weg_ = false;
     bool met_select_ = false;
-    int kolommen_ = BUFFER_KOLOMMEN, rijen_ = 25;  // the window, as last measured
+    int kolommen_ = BUFFER_KOLOMMEN, rijen_ = VENSTER_RIJEN;  // the window, as last measured
     std::unique_ptr<Regels> regels_;             // where there is no terminal to draw on
 };
 
@@ -120,28 +119,17 @@ Tekenset tekenset_van_de_locale() {
 
 TerminalConsole::TerminalConsole(int in, int uit) {
     const Tekenset tekenset = tekenset_van_de_locale();
+    if (isatty(uit)) terminalformaat(uit, kolommen_, rijen_);
+    scherm = Schermbuffer(bufferbreedte(kolommen_), BUFFER_RIJEN);
     if (waarom_niet(in, uit)) {
         // Nothing to take: the keys are the input's bytes, where it has any.
         herstel.in = in;
         herstel.uit = uit;
-        if (isatty(uit)) terminalformaat(uit, kolommen_, rijen_);
-        scherm = Schermbuffer(bufferbreedte(kolommen_), BUFFER_RIJEN);
-        // Each glyph as the locale writes it; blocks and lines, which only
-        // a terminal's own line-drawing set holds, as their look-alikes.
         regels_ = std::make_unique<Regels>(
-            scherm,
-            [tekenset](unsigned char byte, std::string& tekst) {
-                const Tekenset::Glyph& glyph = tekenset.glyph(byte);
-                if (glyph.stand == Tekenset::LIJNEN)
-                    tekst += cp850_ascii(byte);
-                else
-                    tekst += glyph.tekst();
-            },
+            scherm, [tekenset](unsigned char byte, std::string& tekst) { tekenset.als_platte_tekst(byte, tekst); },
             [uit](const std::string& tekst) { schrijf_alles(uit, tekst.data(), tekst.size()); }, "\n");
         return;
     }
-    terminalformaat(uit, kolommen_, rijen_);
-    scherm = Schermbuffer(bufferbreedte(kolommen_), BUFFER_RIJEN);
     weergave_ = Weergave(kolommen_, rijen_, tekenset);
     const char* term = std::getenv("TERM");
     const bool titel = *venstertitel && houdt_titelstapel({term, std::getenv("KONSOLE_VERSION")});

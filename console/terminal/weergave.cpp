@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cp850.h"
 #include "melding.h"
 
 namespace krijt {
@@ -42,14 +41,8 @@ std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset) {
         while (van < tot && scherm.cel(van, y).teken == ' ') ++van;
         while (tot > van && scherm.cel(tot - 1, y).teken == ' ') --tot;
         if (van == tot) continue;
-        for (int x = van; x < tot; ++x) {
-            const unsigned char byte = static_cast<unsigned char>(scherm.cel(x, y).teken);
-            const Tekenset::Glyph& glyph = tekenset.glyph(byte);
-            if (glyph.stand == Tekenset::LIJNEN)
-                tekst += cp850_ascii(byte);
-            else
-                tekst += glyph.tekst();
-        }
+        for (int x = van; x < tot; ++x)
+            tekenset.als_platte_tekst(static_cast<unsigned char>(scherm.cel(x, y).teken), tekst);
         tekst += '\n';
     }
     return tekst;

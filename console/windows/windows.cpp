@@ -8,9 +8,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include "adapters.h"
 #include "geen_invoer.h"
@@ -60,8 +60,6 @@ public:
 Console::Console() {
     std_uit = GetStdHandle(STD_OUTPUT_HANDLE);
     if (waarom_niet()) {
-        // What the program wrote through the C runtime before goes first.
-        std::fflush(stdout);
         // The bytes as they are, code page 850; a line ended as a Windows
         // text file's lines are, as the C runtime ends the program's own.
         const HANDLE uit = std_uit;
@@ -147,7 +145,7 @@ void slaap_ms(int ms) {
 // Without a console, a classic console's window.
 void venstergrootte(int& kolommen, int& rijen) {
     kolommen = BUFFER_KOLOMMEN;
-    rijen = 25;
+    rijen = VENSTER_RIJEN;
     if (!console().regels) console().venster.grootte(kolommen, rijen);
 }
 

@@ -32,6 +32,7 @@ breed_venster: in a window of 120 columns, text at column 100, and the
   window's size.
 Skipped (77) where a case's tools are missing."""
 
+import contextlib
 import glob
 import os
 import re
@@ -239,6 +240,31 @@ def vreemde_symbolen(bibliotheek):
     return vreemd
 
 
+@contextlib.contextmanager
+def proef_op_krijt_alleen():
+    """A scratch folder with Krijt installed alone and the program of
+    tests/toolkit built against it: the folder and the program's path."""
+    with Werkplaats(None) as w:
+        w.installeer_alleen()
+        yield w, w.bouw_proef()
+
+
+def op_het_scherm(t, opdracht):
+    """The program of tests/toolkit typed into the pane: its rows once it
+    asks for a key."""
+    typ_spel(t, opdracht)
+    t.wacht_op_tekst("druk een toets")
+    return t.regels()
+
+
+def toets_en_einde(t, status):
+    """A key, typed once the program reads keys: it ends with status, and
+    the terminal is as it was."""
+    t.wacht_op(t.rauw, wat="de terminal in raw mode")
+    t.typ("x")
+    terminal_hersteld(t, status)
+
+
 def test_eigen_namen():
     vereist("cmake", "c++", "nm", "c++filt", "tmux")
     with Werkplaats(None) as w:
@@ -247,14 +273,10 @@ def test_eigen_namen():
         assert not vreemd, "buiten krijt:: en console.h:\n" + "\n".join(vreemd)
         proef = w.bouw_proef()
         with Tmux(80, 24) as t:
-            typ_spel(t, f"{proef} tekst")
-            t.wacht_op_tekst("druk een toets")
-            regels = t.regels()
+            regels = op_het_scherm(t, f"{proef} tekst")
             assert regels[1].startswith("  eerste regel") and regels[3].startswith("  derde regel"), t.tekst()
             assert regels[5].startswith("cel 100, kleur 14 op 1"), t.tekst()
-            t.wacht_op(t.rauw, wat="de terminal in raw mode")
-            t.typ("x")
-            terminal_hersteld(t, 3)
+            toets_en_einde(t, 3)
 
 
 def test_geen_spelwoord():
@@ -318,9 +340,7 @@ def test_find_package():
 
 def test_zonder_terminal():
     vereist("cmake", "c++")
-    with Werkplaats(None) as w:
-        w.installeer_alleen()
-        proef = w.bouw_proef()
+    with proef_op_krijt_alleen() as (w, proef):
         bestand = os.path.join(w.map, "uitvoer")
         with open(os.devnull) as invoer, open(bestand, "w") as uit:
             status = subprocess.run([proef, "tekst"], stdin=invoer, stdout=uit, timeout=60).returncode
@@ -331,9 +351,7 @@ def test_zonder_terminal():
 
 def test_eigen_sein():
     vereist("cmake", "c++", "tmux")
-    with Werkplaats(None) as w:
-        w.installeer_alleen()
-        proef = w.bouw_proef()
+    with proef_op_krijt_alleen() as (_, proef):
         with Tmux(80, 24) as t:
             verslag = os.path.join(t.map, "verslag")
             typ_spel(t, f"{proef} sein {verslag}")
@@ -345,16 +363,12 @@ def test_eigen_sein():
             t.wacht_op_tekst("ctrl+c gezien")
             assert open(verslag).read() == "hersteld\n", open(verslag).read()
             assert t.eigen_scherm(), "het alternatieve scherm hoort weer aan te staan"
-            t.wacht_op(t.rauw, wat="de terminal weer in raw mode")
-            t.typ("x")
-            terminal_hersteld(t, 0)
+            toets_en_einde(t, 0)
 
 
 def test_klok():
     vereist("cmake", "c++")
-    with Werkplaats(None) as w:
-        w.installeer_alleen()
-        proef = w.bouw_proef()
+    with proef_op_krijt_alleen() as (_, proef):
         uit = voer_uit(proef, "klok", stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60).stdout
         ms = int(uit.split()[1])
         assert 1400 <= ms < 60000, uit
@@ -362,18 +376,12 @@ def test_klok():
 
 def test_breed_venster():
     vereist("cmake", "c++", "tmux")
-    with Werkplaats(None) as w:
-        w.installeer_alleen()
-        proef = w.bouw_proef()
+    with proef_op_krijt_alleen() as (_, proef):
         with Tmux(120, 30) as t:
-            typ_spel(t, f"{proef} breed")
-            t.wacht_op_tekst("druk een toets")
-            regels = t.regels()
+            regels = op_het_scherm(t, f"{proef} breed")
             assert regels[2][100:].startswith("kolom 100"), t.tekst()
             assert regels[4].startswith("venster 120 bij 30"), t.tekst()
-            t.wacht_op(t.rauw, wat="de terminal in raw mode")
-            t.typ("x")
-            terminal_hersteld(t, 0)
+            toets_en_einde(t, 0)
 
 
 def test_windows():
