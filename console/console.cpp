@@ -3,60 +3,125 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <streambuf>
 
 #include "laag.h"
+#include "regelinvoer.h"
 
 using namespace krijt;
 
 namespace {
 
-// std::cout must exist before the stream is turned to the console below;
-// this object sees to it within this file.
+// The standard streams must exist before they are turned to the console
+// below; this object sees to it within this file.
 const std::ios_base::Init stroom_init;
 
-// The console's two sides, taken at the toolkit's first use and never
-// refreshed. Not before main: a program looks at its arguments first, and
-// answers --help without touching the terminal.
+// The console's two sides, taken at the toolkit's first use (a toolkit
+// call, or the program's first byte in or out) and never refreshed.
 Uitvoer* hStdout = nullptr;
 Invoer* hStdin = nullptr;
 
-// Hands every byte written to std::cout straight to the console, unbuffered:
-// the toolkit moves the cursor and reads cells back through hStdout, so a
-// byte still sitting in a stream buffer would land in the wrong place.
+// Whether the streams go to the console: from before main until the
+// program chooses plain output (zonder_console) or its end has come.
+bool naar_console = true;
+
+void neem_console();
+
+// Hands every byte written to a standard stream straight to the console,
+// unbuffered: the toolkit moves the cursor and reads cells back through
+// hStdout, so a byte still sitting in a stream buffer would land in the
+// wrong place. Once the streams are the program's own again, bytes go
+// where the stream sent them before.
 class Consolestroom : public std::streambuf {
+public:
+    explicit Consolestroom(std::ostream& stroom) : stroom_(stroom), oud_(stroom.rdbuf(this)) {}
+    void geef_terug() { stroom_.rdbuf(oud_); }
+
 protected:
     int_type overflow(int_type teken) override {
-        if (!traits_type::eq_int_type(teken, traits_type::eof())) {
-            const char byte = traits_type::to_char_type(teken);
-            hStdout->schrijf(&byte, 1);
-        }
-        return traits_type::not_eof(teken);
+        if (traits_type::eq_int_type(teken, traits_type::eof())) return traits_type::not_eof(teken);
+        const char byte = traits_type::to_char_type(teken);
+        return xsputn(&byte, 1) == 1 ? teken : traits_type::eof();
     }
 
     std::streamsize xsputn(const char* bytes, std::streamsize aantal) override {
-        if (aantal > 0) hStdout->schrijf(bytes, static_cast<std::size_t>(aantal));
+        if (!naar_console) return oud_->sputn(bytes, aantal);
+        if (aantal > 0) stdio_schrijf(bytes, static_cast<std::size_t>(aantal));
         return aantal;
+    }
+
+    int sync() override { return naar_console ? 0 : oud_->pubsync(); }
+
+private:
+    std::ostream& stroom_;
+    std::streambuf* oud_;
+};
+
+// std::cin reads what the C library's stdin reads, a byte at a time
+// through getc, so that cin and scanf share one line and one position:
+// the same whichever stdin the console has put in place.
+class Invoerstroom : public std::streambuf {
+protected:
+    int_type underflow() override {
+        const int byte = std::getc(stdin);
+        if (byte == EOF) return traits_type::eof();
+        std::ungetc(byte, stdin);
+        return byte;
+    }
+    int_type uflow() override {
+        const int byte = std::getc(stdin);
+        return byte == EOF ? traits_type::eof() : byte;
+    }
+    int_type pbackfail(int_type teken) override {
+        if (traits_type::eq_int_type(teken, traits_type::eof())) return traits_type::eof();
+        return std::ungetc(traits_type::to_char_type(teken), stdin) == EOF ? traits_type::eof() : teken;
     }
 };
 
-struct Stroomwissel {
-    Consolestroom stroom;
-    std::streambuf* oud;
-    Stroomwissel() : oud(std::cout.rdbuf(&stroom)) {}
-    ~Stroomwissel() { std::cout.rdbuf(oud); }
-};
+// From before main the program's text is the console's: cout, and where
+// there is a console to draw on, cerr, clog and cin too, and the C
+// library's streams as the console needs them. Without a console the
+// errors stay apart from the output.
+struct Stromen {
+    Consolestroom uit{std::cout};
+    std::unique_ptr<Consolestroom> fout, log;
+    Invoerstroom invoer;
+    std::streambuf* oude_invoer = nullptr;
 
-// The console taken, and std::cout turned to it; it turns back at exit,
-// before the console itself ends. What the program wrote before, still in
-// a stream's buffer, goes out first, in the order written.
+    Stromen() {
+        if (!geen_console()) {
+            fout = std::make_unique<Consolestroom>(std::cerr);
+            log = std::make_unique<Consolestroom>(std::clog);
+            oude_invoer = std::cin.rdbuf(&invoer);
+        }
+        stdio_naar_console();
+    }
+    // The program's own streams back, as it had them.
+    void geef_terug() {
+        if (!naar_console) return;
+        naar_console = false;
+        stdio_terug();
+        uit.geef_terug();
+        if (fout) fout->geef_terug();
+        if (log) log->geef_terug();
+        if (oude_invoer) std::cin.rdbuf(oude_invoer);
+    }
+    ~Stromen() { geef_terug(); }
+};
+Stromen stromen;
+
+// The console taken. The streams turn back at exit, before the console
+// itself ends: what is written after goes where it went before the
+// toolkit.
 void neem_console() {
     if (hStdout) return;
-    std::cout.flush();
-    std::fflush(stdout);
     hStdout = standaard_uitvoer();
     hStdin = standaard_invoer();
-    static Stroomwissel stroomwissel;
+    struct Einde {
+        ~Einde() { stromen.geef_terug(); }
+    };
+    static Einde einde;
 }
 
 Uitvoer& uitvoer() {
@@ -134,6 +199,10 @@ Punt get_venstergrootte() {
 
 const char* waarom_geen_console() { return geen_console(); }
 
+void zonder_console() {
+    if (!hStdout) stromen.geef_terug();
+}
+
 int get_toetscode() {
     Invoer& console = invoer();
     Invoerrecord record;
@@ -158,6 +227,18 @@ int get_toetscode_met_wacht() {
         if (toets == 0) invoer().wacht_op_invoer(1000);
     }
 }
+
+namespace krijt {
+
+void stdio_schrijf(const char* bytes, std::size_t aantal) { uitvoer().schrijf(bytes, aantal); }
+
+std::size_t stdio_lees(char* doel, std::size_t max) {
+    static Regelinvoer regelinvoer;
+    Uitvoer& scherm = uitvoer();
+    return regelinvoer.lees(*hStdin, scherm, doel, max);
+}
+
+}  // namespace krijt
 
 std::int64_t sec_sinds_1970() { return static_cast<std::int64_t>(std::time(nullptr)); }
 

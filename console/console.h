@@ -2,9 +2,11 @@
 
 // Krijt, the console toolkit: positioned, coloured output, clearing, the
 // cursor, reading cells back, key events and waiting. Text itself goes to
-// std::cout, which the toolkit hands to the console unbuffered, so every
-// byte is in the screen buffer before the next toolkit call moves the
-// cursor or reads back.
+// std::cout, printf or any other standard stream, which the toolkit hands
+// to the console unbuffered from before main, so every byte is in the
+// screen buffer before the next toolkit call moves the cursor or reads
+// back; std::cin, scanf, getchar and the like read a line typed on the
+// console, echoed at the cursor.
 
 #include <cstdint>
 
@@ -134,6 +136,12 @@ Punt get_venstergrootte();
 // that cannot do without one can say so and end before anything is drawn.
 // Without one the toolkit works all the same (docs: toolkit.md).
 const char* waarom_geen_console();
+
+// The program's standard streams its own again, as without the toolkit:
+// for an answer that must stay plain text (its --help), chosen before the
+// program writes or reads anything. Once the console is taken it changes
+// nothing.
+void zonder_console();
 
 // Keyboard and clock.
 int get_toetscode();

@@ -46,6 +46,7 @@ struct Invoerrecord {
     std::uint16_t soort = 0;
     bool neer = false;           // a key going down, for TOETS_GEBEURTENIS
     std::uint16_t toets = 0;     // its virtual-key code
+    char teken = 0;              // the character it typed, code page 850; 0 for none
 };
 
 // The screen buffer and the output written into it.
@@ -114,5 +115,27 @@ const char* geen_console();
 // program brings it (its build makes it from the program's description
 // file); an empty name leaves the window's title as it is.
 extern const char venstertitel[];
+
+// The window the program says it needs, in columns and rows, from its
+// description file; 0 and 0 where it says none. A program that names one
+// is shown whole or not at all (the notice that the window is too small);
+// any other has a window that follows the cursor down the buffer, as a
+// console window does.
+extern const int venster_nodig[2];
+
+// The C library's standard streams (printf, puts, scanf, getchar, stderr)
+// turned to the console, where this console needs it: on the terminal they
+// are files of the toolkit's own; the page catches them lower down and
+// Windows has them on its console already. Turned before main, and back
+// at the end.
+void stdio_naar_console();
+void stdio_terug();
+
+// The toolkit's side of those streams (console.cpp): bytes written at the
+// console's cursor, and up to max bytes of a line typed on the console's
+// own input (regelinvoer.h), 0 at the end of the input. Either takes the
+// console first, as every toolkit call does.
+void stdio_schrijf(const char* bytes, std::size_t aantal);
+std::size_t stdio_lees(char* doel, std::size_t max);
 
 }  // namespace krijt

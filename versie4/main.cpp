@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
     const Opties opties = lees_opties(argc, argv);
     if (opties.status >= 0) {
+        zonder_console();  // the answer is plain text, not a screen
         std::fputs(opties.uit.c_str(), stdout);
         std::fputs(opties.fout.c_str(), stderr);
         return opties.status;

@@ -194,12 +194,26 @@ function(krijt_programma doel)
     set(pictogram "")
   endif()
 
-  # The window's title, as the toolkit looks for it: a definition of the
-  # program's own, which keeps the library's empty one out.
+  # The window's title and the window the program needs, as the toolkit
+  # looks for them: definitions of the program's own, which keep the
+  # library's empty ones out. A window is needed only where the file names
+  # its columns or rows itself; the defaults size only the page.
   string(REPLACE "\\" "\\\\" c_naam "${naam}")
   string(REPLACE "\"" "\\\"" c_naam "${c_naam}")
-  set(bron ${CMAKE_CURRENT_BINARY_DIR}/${doel}_venstertitel.cpp)
-  file(WRITE ${bron}.nieuw "namespace krijt { extern const char venstertitel[] = \"${c_naam}\"; }\n")
+  set(nodig "0, 0")
+  string(JSON kolommen ERROR_VARIABLE geen_kolommen GET "${beschrijving}" kolommen)
+  string(JSON rijen ERROR_VARIABLE geen_rijen GET "${beschrijving}" rijen)
+  if(NOT geen_kolommen OR NOT geen_rijen)
+    if(geen_kolommen)
+      set(kolommen 0)
+    endif()
+    if(geen_rijen)
+      set(rijen 0)
+    endif()
+    set(nodig "${kolommen}, ${rijen}")
+  endif()
+  set(bron ${CMAKE_CURRENT_BINARY_DIR}/${doel}_beschrijving.cpp)
+  file(WRITE ${bron}.nieuw "namespace krijt {\nextern const char venstertitel[] = \"${c_naam}\";\nextern const int venster_nodig[2] = {${nodig}};\n}\n")
   configure_file(${bron}.nieuw ${bron} COPYONLY)  # touched only when it changes
   target_sources(${doel} PRIVATE ${bron})
 

@@ -24,9 +24,9 @@ const std::set<int> TOETSEN = [] {
     return t;
 }();
 
-std::vector<int> decodeer(const std::uint8_t* data, std::size_t n, std::size_t stuk) {
+std::vector<Toets> decodeer(const std::uint8_t* data, std::size_t n, std::size_t stuk) {
     Toetsdecoder decoder;
-    std::vector<int> toetsen;
+    std::vector<Toets> toetsen;
     for (std::size_t i = 0; i < n; i += stuk) {
         const std::size_t lengte = i + stuk < n ? stuk : n - i;
         decoder.voed(reinterpret_cast<const char*>(data + i), lengte, 5000, toetsen);
@@ -43,9 +43,11 @@ std::vector<int> decodeer(const std::uint8_t* data, std::size_t n, std::size_t s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t n) {
     if (n == 0) return 0;
     const std::size_t stuk = 1 + data[0] % 7;
-    const std::vector<int> heel = decodeer(data + 1, n - 1, n);
-    for (int toets : heel)
-        if (!TOETSEN.count(toets)) std::abort();
+    const std::vector<Toets> heel = decodeer(data + 1, n - 1, n);
+    // Every key one it knows; a character with no key of its own (code 0)
+    // is something typed.
+    for (const Toets& toets : heel)
+        if (toets.code == 0 ? toets.teken == 0 : !TOETSEN.count(toets.code)) std::abort();
     if (decodeer(data + 1, n - 1, stuk) != heel) std::abort();
     return 0;
 }

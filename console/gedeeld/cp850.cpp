@@ -104,4 +104,14 @@ Utf8 cp850_utf8(unsigned char byte) { return UTF8.tekens[byte]; }
 
 char cp850_ascii(unsigned char byte) { return ASCII[byte]; }
 
+// ASCII is itself; past it the table is searched from 0x80, so that a
+// character typed is a letter or sign of the upper half, never the glyph
+// a control byte is drawn with.
+int cp850_byte(std::uint32_t teken) {
+    if (teken < 0x80) return static_cast<int>(teken);
+    for (int byte = 0x80; byte < 256; ++byte)
+        if (TABEL[byte] == teken) return byte;
+    return -1;
+}
+
 }  // namespace krijt

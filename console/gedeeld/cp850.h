@@ -25,4 +25,7 @@ Utf8 cp850_utf8(unsigned char byte);
 // printable, one cell, the same for the bytes 32-126.
 char cp850_ascii(unsigned char byte);
 
+// The byte of a typed Unicode character, -1 where code page 850 has none.
+int cp850_byte(std::uint32_t teken);
+
 }  // namespace krijt

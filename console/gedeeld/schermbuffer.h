@@ -37,6 +37,17 @@ inline Maat getekend_deel(Maat inhoud, bool cursor_zichtbaar, int cursor_x, int 
     return {std::max(inhoud.breedte, cursor_x + 1), std::max(inhoud.hoogte, cursor_y + 1)};
 }
 
+// Where a window `grootte` cells long starts over the buffer (its first
+// row, or its first column) once it has followed the cursor at `cursor`
+// from `begin`: it moves only when the cursor leaves it, and only as far
+// as brings the cursor back in, as a console window follows its cursor.
+// The window of a program that names none it needs (venster_nodig).
+inline int volg_cursor(int begin, int cursor, int grootte) {
+    if (cursor < begin) return cursor;
+    if (grootte > 0 && cursor >= begin + grootte) return cursor - grootte + 1;
+    return begin;
+}
+
 // A cell no screen holds: what a display that knows nothing of what it
 // shows starts from, so that every real cell differs from it.
 const Cel ONBEKENDE_CEL{'\0', 0xFFFF};

@@ -95,7 +95,7 @@ private:
 
     Weergave weergave_{80, 24};  // the size and the character set follow in the constructor
     Toetsdecoder decoder_;
-    std::vector<int> toetsen_;
+    std::vector<Toets> toetsen_;
     std::string uitvoer_;
     std::uint64_t getekende_versie_ = ~std::uint64_t{0};
     bool invoer_weg_ = false;
@@ -201,11 +201,11 @@ void TerminalConsole::pomp(int max_ms) {
     }
     decoder_.tik(klok(), toetsen_);
     // A terminal tells only of presses, so presses are all there are.
-    for (int toets : toetsen_)
-        if (toets == Toetsdecoder::OPNIEUW_TEKENEN)
+    for (const Toets& toets : toetsen_)
+        if (toets.code == Toetsdecoder::OPNIEUW_TEKENEN)
             herstel.opnieuw_tekenen = 1;  // drawn whole at the next look, as after fg
         else
-            zet_achteraan({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets)});
+            zet_achteraan({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets.code), toets.teken});
     toetsen_.clear();
 }
 

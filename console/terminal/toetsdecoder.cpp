@@ -3,11 +3,12 @@
 #include <cstdlib>
 
 #include "console.h"
+#include "cp850.h"
 #include "laag.h"
 
 namespace krijt {
 
-void Toetsdecoder::voed(const char* bytes, std::size_t aantal, int nu_ms, std::vector<int>& toetsen) {
+void Toetsdecoder::voed(const char* bytes, std::size_t aantal, int nu_ms, std::vector<Toets>& toetsen) {
     for (std::size_t i = 0; i < aantal; ++i) {
         const Stand voor = stand_;
         byte(static_cast<unsigned char>(bytes[i]), toetsen);
@@ -17,9 +18,9 @@ void Toetsdecoder::voed(const char* bytes, std::size_t aantal, int nu_ms, std::v
     }
 }
 
-void Toetsdecoder::tik(int nu_ms, std::vector<int>& toetsen) {
+void Toetsdecoder::tik(int nu_ms, std::vector<Toets>& toetsen) {
     if (stand_ == Stand::rust || verstreken_ms(nu_ms, sinds_) < WACHTTIJD_ESC) return;
-    if (stand_ == Stand::esc) toetsen.push_back(TOETS_ESCAPE);
+    if (stand_ == Stand::esc) toetsen.push_back({TOETS_ESCAPE, '\x1b'});
     stand_ = Stand::rust;
     reeks_.clear();
     utf8_rest_ = 0;
@@ -31,7 +32,7 @@ int Toetsdecoder::wachttijd(int nu_ms) const {
     return over > 0 ? over : 0;
 }
 
-void Toetsdecoder::byte(unsigned char b, std::vector<int>& toetsen) {
+void Toetsdecoder::byte(unsigned char b, std::vector<Toets>& toetsen) {
     switch (stand_) {
     case Stand::rust:
         gewoon(b, toetsen);
@@ -43,10 +44,10 @@ void Toetsdecoder::byte(unsigned char b, std::vector<int>& toetsen) {
             stand_ = Stand::ss3;
         } else if (b == 0x1B) {
             // Escape pressed twice, or Escape and then a key's sequence.
-            toetsen.push_back(TOETS_ESCAPE);
+            toetsen.push_back({TOETS_ESCAPE, '\x1b'});
         } else {
             // Escape, then another key at once.
-            toetsen.push_back(TOETS_ESCAPE);
+            toetsen.push_back({TOETS_ESCAPE, '\x1b'});
             stand_ = Stand::rust;
             gewoon(b, toetsen);
         }
@@ -55,7 +56,7 @@ void Toetsdecoder::byte(unsigned char b, std::vector<int>& toetsen) {
         // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
         stand_ = Stand::rust;
         if (b >= 'A' && b <= 'E')
-            toetsen.push_back(TOETS_F1 + (b - 'A'));
+            toetsen.push_back({TOETS_F1 + (b - 'A')});
         else
             gewoon(b, toetsen);
         return;
@@ -88,7 +89,12 @@ void Toetsdecoder::byte(unsigned char b, std::vector<int>& toetsen) {
         return;
     case Stand::utf8:
         if ((b & 0xC0) == 0x80) {
-            if (--utf8_rest_ == 0) stand_ = Stand::rust;
+            utf8_teken_ = utf8_teken_ << 6 | (b & 0x3Fu);
+            if (--utf8_rest_ == 0) {
+                stand_ = Stand::rust;
+                const int byte = cp850_byte(utf8_teken_);
+                if (byte >= 0x80) toetsen.push_back({0, static_cast<char>(byte)});
+            }
         } else {
             stand_ = Stand::rust;
             gewoon(b, toetsen);
@@ -98,32 +104,38 @@ void Toetsdecoder::byte(unsigned char b, std::vector<int>& toetsen) {
 }
 
 // A byte outside any sequence.
-void Toetsdecoder::gewoon(unsigned char b, std::vector<int>& toetsen) {
+void Toetsdecoder::gewoon(unsigned char b, std::vector<Toets>& toetsen) {
+    const char teken = static_cast<char>(b);
     if (b == 0x1B) {
         stand_ = Stand::esc;
     } else if (b == '\r' || b == '\n') {
-        toetsen.push_back(TOETS_ENTER);
+        toetsen.push_back({TOETS_ENTER, '\r'});
     } else if (b == '\t') {
-        toetsen.push_back(TOETS_TAB);
+        toetsen.push_back({TOETS_TAB, teken});
     } else if (b == 0x7F || b == '\b') {
-        toetsen.push_back(TOETS_BACKSPACE);
+        toetsen.push_back({TOETS_BACKSPACE, '\b'});
     } else if (b == ' ') {
-        toetsen.push_back(TOETS_SPATIE);
+        toetsen.push_back({TOETS_SPATIE, teken});
     } else if (b >= 'a' && b <= 'z') {
-        toetsen.push_back(b - 'a' + 'A');
+        toetsen.push_back({b - 'a' + 'A', teken});
     } else if ((b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')) {
-        toetsen.push_back(b);
+        toetsen.push_back({b, teken});
     } else if (b == 0x0C) {
-        toetsen.push_back(OPNIEUW_TEKENEN);  // Ctrl+L
+        toetsen.push_back({OPNIEUW_TEKENEN});  // Ctrl+L
     } else if (b >= 1 && b <= 26) {
-        toetsen.push_back(b - 1 + 'A');  // Control with a letter
+        toetsen.push_back({b - 1 + 'A', teken});  // Control with a letter
+    } else if (b > ' ' && b < 0x7F) {
+        // Punctuation: a character, with no key of its own here (which
+        // key types it depends on the keyboard's layout).
+        toetsen.push_back({0, teken});
     } else if (b >= 0xC2 && b <= 0xF4) {
-        // The first byte of a character in UTF-8: it is no key we know,
-        // and neither are the bytes that follow it.
+        // The first byte of a character in UTF-8: the character once its
+        // last byte has come, where code page 850 has it; no key.
         stand_ = Stand::utf8;
         utf8_rest_ = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+        utf8_teken_ = b & (b >= 0xF0 ? 0x07u : b >= 0xE0 ? 0x0Fu : 0x1Fu);
     }
-    // Everything else (punctuation, stray bytes) has no key here.
+    // Everything else (stray bytes) has no key here.
 }
 
 namespace {
@@ -148,12 +160,12 @@ int letter_toets(unsigned char slot) {
 
 }  // namespace
 
-void Toetsdecoder::einde_ss3(unsigned char slot, std::vector<int>& toetsen) {
+void Toetsdecoder::einde_ss3(unsigned char slot, std::vector<Toets>& toetsen) {
     const int toets = slot == 'M' ? TOETS_ENTER : letter_toets(slot);  // M: Enter on the keypad
-    if (toets) toetsen.push_back(toets);
+    if (toets) toetsen.push_back({toets});
 }
 
-void Toetsdecoder::einde_csi(unsigned char slot, std::vector<int>& toetsen) {
+void Toetsdecoder::einde_csi(unsigned char slot, std::vector<Toets>& toetsen) {
     // Keys come as "CSI n ~" or "CSI letter", with an optional ";m" after
     // the number naming the modifiers held, which do not change the key.
     for (char c : reeks_)
@@ -171,14 +183,14 @@ void Toetsdecoder::einde_csi(unsigned char slot, std::vector<int>& toetsen) {
             {20, TOETS_F9},   {21, TOETS_F10},   {23, TOETS_F11},   {24, TOETS_F12},
         };
         for (const auto& t : tilde)
-            if (t.n == n) toetsen.push_back(t.toets);
+            if (t.n == n) toetsen.push_back({t.toets});
         return;
     }
     // The letter forms take no number but the 1 before a modifier; with any
     // other number they are answers to queries (a cursor report "CSI r;c R").
     if (n != 1) return;
     const int toets = slot == 'Z' ? TOETS_TAB : letter_toets(slot);  // Z: Shift+Tab
-    if (toets) toetsen.push_back(toets);
+    if (toets) toetsen.push_back({toets});
 }
 
 }  // namespace krijt

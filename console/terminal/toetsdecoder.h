@@ -1,7 +1,8 @@
 #pragma once
 
-// Turns the bytes a terminal sends for keys into virtual-key codes. Pure:
-// fed bytes with the time they came, it hands out the keys they make.
+// Turns the bytes a terminal sends for keys into virtual-key codes and the
+// characters they type (code page 850, from UTF-8). Pure: fed bytes with
+// the time they came, it hands out the keys they make.
 // A lone ESC is the Escape key only once no further byte has followed it
 // for WACHTTIJD_ESC ms; until then it may be the start of a sequence. ESC
 // before an ordinary byte is Escape and then that byte's key: the console
@@ -11,10 +12,19 @@
 // terminal programs do: it comes out as OPNIEUW_TEKENEN.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace krijt {
+
+// A key: its virtual-key code (0 for a character with no key of its own,
+// such as punctuation or é), and the character it typed (0 for none).
+struct Toets {
+    int code = 0;
+    char teken = 0;
+    bool operator==(const Toets& ander) const { return code == ander.code && teken == ander.teken; }
+};
 
 class Toetsdecoder {
 public:
@@ -26,25 +36,26 @@ public:
     static constexpr int OPNIEUW_TEKENEN = -1;
 
     // Appends the codes of the keys the bytes complete to toetsen.
-    void voed(const char* bytes, std::size_t aantal, int nu_ms, std::vector<int>& toetsen);
+    void voed(const char* bytes, std::size_t aantal, int nu_ms, std::vector<Toets>& toetsen);
     // Lets time pass: a lone ESC older than the wait becomes Escape, and an
     // unfinished sequence that old is dropped.
-    void tik(int nu_ms, std::vector<int>& toetsen);
+    void tik(int nu_ms, std::vector<Toets>& toetsen);
     // How many ms from nu_ms until tik has something to do; -1 for never.
     int wachttijd(int nu_ms) const;
 
 private:
     enum class Stand { rust, esc, csi, ss3, linux_f, overslaan, utf8 };
 
-    void byte(unsigned char b, std::vector<int>& toetsen);
-    void gewoon(unsigned char b, std::vector<int>& toetsen);
-    void einde_csi(unsigned char slot, std::vector<int>& toetsen);
-    void einde_ss3(unsigned char slot, std::vector<int>& toetsen);
+    void byte(unsigned char b, std::vector<Toets>& toetsen);
+    void gewoon(unsigned char b, std::vector<Toets>& toetsen);
+    void einde_csi(unsigned char slot, std::vector<Toets>& toetsen);
+    void einde_ss3(unsigned char slot, std::vector<Toets>& toetsen);
 
     Stand stand_ = Stand::rust;
     std::string reeks_;  // the parameter bytes of the sequence being read
     int sinds_ = 0;      // when the unfinished sequence began
     int utf8_rest_ = 0;  // continuation bytes still expected
+    std::uint32_t utf8_teken_ = 0;  // the character read so far
 };
 
 }  // namespace krijt

@@ -12,9 +12,9 @@ namespace {
 
 // Feeds the pieces one after another, each delay ms after the previous,
 // then lets time run out.
-std::vector<int> decodeer(const std::vector<std::string>& stukken, int tussen = 0) {
+std::vector<Toets> decodeer(const std::vector<std::string>& stukken, int tussen = 0) {
     Toetsdecoder decoder;
-    std::vector<int> toetsen;
+    std::vector<Toets> toetsen;
     int nu = 1000;
     for (const std::string& stuk : stukken) {
         decoder.tik(nu, toetsen);
@@ -23,6 +23,22 @@ std::vector<int> decodeer(const std::vector<std::string>& stukken, int tussen = 
     }
     decoder.tik(nu + Toetsdecoder::WACHTTIJD_ESC, toetsen);
     return toetsen;
+}
+
+// The key codes among them: characters without a key of their own left out.
+std::vector<int> codes(const std::vector<Toets>& toetsen) {
+    std::vector<int> uit;
+    for (const Toets& t : toetsen)
+        if (t.code != 0) uit.push_back(t.code);
+    return uit;
+}
+
+// The characters typed among them.
+std::string tekens(const std::vector<Toets>& toetsen) {
+    std::string uit;
+    for (const Toets& t : toetsen)
+        if (t.teken != 0) uit += t.teken;
+    return uit;
 }
 
 struct Geval {
@@ -70,27 +86,48 @@ TEST(Toetsdecoder, Tabel) {
         {"leestekens", {".,;-"}, {}},
         {"onafgemaakte reeks verloopt", {"\x1b[1;", "A"}, {'A'}, 80},
     };
-    for (const Geval& g : gevallen) EXPECT_EQ(decodeer(g.stukken, g.tussen), g.toetsen) << g.naam;
+    for (const Geval& g : gevallen) EXPECT_EQ(codes(decodeer(g.stukken, g.tussen)), g.toetsen) << g.naam;
+}
+
+// What a typed line reads: case, digits, punctuation and spaces as typed,
+// the line's own keys as their control characters, and characters beyond
+// ASCII in code page 850 where it has them.
+TEST(Toetsdecoder, Tekens) {
+    const struct {
+        const char* naam;
+        std::string bytes;
+        std::string tekens;
+    } gevallen[] = {
+        {"hoofdletters, cijfers, leestekens", "Jan, 12 jaar!?", "Jan, 12 jaar!?"},
+        {"enter, backspace, tab", "a\r\x7f\x08\t\n", "a\r\b\b\t\r"},
+        {"Ctrl+D en escape", "\x04\x1b\x1b", "\x04\x1b\x1b"},
+        {"pijlen typen niets", "\x1b[A\x1bOB", ""},
+        {"e-acute, e-trema, u-umlaut", "\xc3\xa9\xc3\xab\xc3\xbc", "\x82\x89\x81"},
+        {"buiten code page 850 niets", "\xe2\x82\xac\xf0\x9f\x98\x80x", "x"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(tekens(decodeer({g.bytes})), g.tekens) << g.naam;
+    // A character with no key of its own comes as key 0.
+    EXPECT_EQ(decodeer({"!"}), (std::vector<Toets>{{0, '!'}}));
 }
 
 TEST(Toetsdecoder, LosseEscapeWachtOpDeTijd) {
     Toetsdecoder decoder;
-    std::vector<int> toetsen;
+    std::vector<Toets> toetsen;
     decoder.voed("\x1b", 1, 100, toetsen);
     EXPECT_EQ(decoder.wachttijd(100), Toetsdecoder::WACHTTIJD_ESC);
     decoder.tik(100 + Toetsdecoder::WACHTTIJD_ESC - 1, toetsen);
     EXPECT_TRUE(toetsen.empty());
     decoder.tik(100 + Toetsdecoder::WACHTTIJD_ESC, toetsen);
-    EXPECT_EQ(toetsen, std::vector<int>{TOETS_ESCAPE});
+    EXPECT_EQ(codes(toetsen), std::vector<int>{TOETS_ESCAPE});
     EXPECT_EQ(decoder.wachttijd(500), -1);
 }
 
 TEST(Toetsdecoder, EscapeOverDeOmslagVanDeKlok) {
     Toetsdecoder decoder;
-    std::vector<int> toetsen;
+    std::vector<Toets> toetsen;
     decoder.voed("\x1b", 1, 2147483647 - 10, toetsen);
     decoder.tik(-2147483647 - 1 + 20, toetsen);  // 31 ms later, past the wrap
     EXPECT_TRUE(toetsen.empty());
     decoder.tik(-2147483647 - 1 + 40, toetsen);  // 51 ms later
-    EXPECT_EQ(toetsen, std::vector<int>{TOETS_ESCAPE});
+    EXPECT_EQ(codes(toetsen), std::vector<int>{TOETS_ESCAPE});
 }

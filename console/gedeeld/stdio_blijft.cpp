@@ -1,0 +1,13 @@
+// The C library's standard streams where they reach the console without
+// the toolkit's help: on Windows the console is the process's own, the
+// page catches them where they leave the C library (web.cpp), and the
+// memory console's tests keep theirs.
+
+#include "laag.h"
+
+namespace krijt {
+
+void stdio_naar_console() {}
+void stdio_terug() {}
+
+}  // namespace krijt

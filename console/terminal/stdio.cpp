@@ -1,0 +1,78 @@
+// The C library's standard streams on the terminal's console: stdout,
+// and where there is a console to draw on stderr and stdin too, replaced
+// by files of the toolkit's own whose bytes go to the console (and come
+// from its line input), unbuffered, in order with std::cout. Where there
+// is no console, the errors stay apart and the input is the process's own.
+// The C library lets a program put another file in its place; glibc makes
+// such a file with fopencookie, the BSDs and macOS with funopen.
+
+#include <stdio.h>
+#include <sys/types.h>
+
+#include "laag.h"
+
+namespace krijt {
+
+namespace {
+
+FILE* oud_in = nullptr;
+FILE* oud_uit = nullptr;
+FILE* oud_fout = nullptr;
+
+#if defined(__GLIBC__)
+ssize_t schrijf(void*, const char* bytes, size_t aantal) {
+    stdio_schrijf(bytes, aantal);
+    return static_cast<ssize_t>(aantal);
+}
+ssize_t lees(void*, char* doel, size_t max) { return static_cast<ssize_t>(stdio_lees(doel, max)); }
+
+FILE* uitvoerbestand() { return fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, schrijf, nullptr, nullptr}); }
+FILE* invoerbestand() { return fopencookie(nullptr, "r", cookie_io_functions_t{lees, nullptr, nullptr, nullptr}); }
+#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+int schrijf(void*, const char* bytes, int aantal) {
+    stdio_schrijf(bytes, static_cast<size_t>(aantal));
+    return aantal;
+}
+int lees(void*, char* doel, int max) { return static_cast<int>(stdio_lees(doel, static_cast<size_t>(max))); }
+
+FILE* uitvoerbestand() { return funopen(nullptr, nullptr, schrijf, nullptr, nullptr); }
+FILE* invoerbestand() { return funopen(nullptr, lees, nullptr, nullptr, nullptr); }
+#else
+// A C library that makes no such files: its streams stay its own.
+FILE* uitvoerbestand() { return nullptr; }
+FILE* invoerbestand() { return nullptr; }
+#endif
+
+// Puts nieuw in the place of a stream, unbuffered; the old one kept.
+void vervang(FILE*& stroom, FILE*& oud, FILE* nieuw) {
+    if (!nieuw) return;
+    setvbuf(nieuw, nullptr, _IONBF, 0);
+    fflush(stroom);
+    oud = stroom;
+    stroom = nieuw;
+}
+
+void zet_terug(FILE*& stroom, FILE*& oud) {
+    if (!oud) return;
+    FILE* eigen = stroom;
+    stroom = oud;
+    oud = nullptr;
+    fclose(eigen);
+}
+
+}  // namespace
+
+void stdio_naar_console() {
+    vervang(stdout, oud_uit, uitvoerbestand());
+    if (geen_console()) return;
+    vervang(stderr, oud_fout, uitvoerbestand());
+    vervang(stdin, oud_in, invoerbestand());
+}
+
+void stdio_terug() {
+    zet_terug(stdout, oud_uit);
+    zet_terug(stderr, oud_fout);
+    zet_terug(stdin, oud_in);
+}
+
+}  // namespace krijt
