@@ -13,6 +13,9 @@ namespace {
 int breedte(const SMALL_RECT& r) { return r.Right - r.Left + 1; }
 int hoogte(const SMALL_RECT& r) { return r.Bottom - r.Top + 1; }
 
+// Whether the program's description file names the window it needs.
+bool venster_genoemd() { return venster_nodig[0] > 0 || venster_nodig[1] > 0; }
+
 }  // namespace
 
 // How much of the buffer holds something to see, counted from its top
@@ -52,6 +55,10 @@ bool Venster::vergroot(CONSOLE_SCREEN_BUFFER_INFO& scherm, COORD nodig) {
 }
 
 void Venster::bekijk(const WindowsUitvoer& uitvoer) {
+    // A program that names no window has the console's own: the window
+    // follows the cursor down the buffer and is as large as the user makes
+    // it, and nothing is hidden behind a notice.
+    if (!venster_genoemd()) return;
     CONSOLE_SCREEN_BUFFER_INFO scherm;
     if (!GetConsoleScreenBufferInfo(herstel.scherm, &scherm)) return;
     const COORD nodig = meet_getekend(scherm, uitvoer.laagste_rij());

@@ -1,11 +1,14 @@
 #pragma once
 
-// Keeps what the program has drawn in view on the Windows console. Each wait
-// looks at the window: a window that shows it all is put at the buffer's top
+// Keeps what the program has drawn in view on the Windows console, for a
+// program that names the window it needs (venster_nodig). Each wait looks
+// at the window: a window that shows it all is put at the buffer's top
 // left; one that does not is made large enough where the screen allows, the
 // first time; and otherwise the notice is shown on a buffer of its own, so
 // that the program's buffer, which it reads back, stays untouched, and
-// comes back in view as it stands once the window is large enough.
+// comes back in view as it stands once the window is large enough. A
+// program that names none is left the console's own window, which follows
+// the cursor.
 
 #include <windows.h>
 
