@@ -131,6 +131,7 @@ TerminalConsole::TerminalConsole(int in, int uit) {
         return;
     }
     weergave_ = Weergave(kolommen_, rijen_, tekenset);
+    weergave_.volg_de_cursor(venster_nodig[0] <= 0 && venster_nodig[1] <= 0);
     const char* term = std::getenv("TERM");
     const bool titel = *venstertitel && houdt_titelstapel({term, std::getenv("KONSOLE_VERSION")});
     neem_terminal(in, uit, titel ? titel_zetten(venstertitel) : std::string());
@@ -143,7 +144,7 @@ TerminalConsole::~TerminalConsole() {
     verwerk_signalen();
     teken();
     zet_terminal_terug();
-    const std::string tekst = als_tekst(scherm, weergave_.tekenset());
+    const std::string tekst = als_tekst(scherm, weergave_.tekenset(), true);
     schrijf_alles(herstel.uit, tekst.data(), tekst.size());
 }
 

@@ -34,15 +34,46 @@ std::string csi(int n, char slot) {
 
 }  // namespace
 
-std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset) {
+// The attribute as the kept screen shows it: light grey and black are the
+// terminal's own colours there, so plain text stays plain in the user's
+// theme, and every other colour is the palette's, as it was on screen.
+std::string kleur_na_afloop(std::uint16_t a) {
+    std::string uit = "\x1b[0";
+    if ((a & 0x0F) != 0x07) {
+        uit += ';';
+        getal(uit, voorgrond_sgr(a));
+    }
+    if ((a & 0xF0) != 0) {
+        uit += ';';
+        getal(uit, achtergrond_sgr(a));
+    }
+    return uit + 'm';
+}
+
+std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset, bool kleuren) {
+    // A blank on the window's black is nothing; on a colour it is a bar.
+    const auto leeg = [](const Cel& cel) { return cel.teken == ' ' && (cel.attribuut & 0xF0) == 0; };
+    const auto rij_leeg = [&](int y) {
+        for (int x = 0; x < scherm.breedte(); ++x)
+            if (!leeg(scherm.cel(x, y))) return false;
+        return true;
+    };
+    int hoogte = std::min(scherm.inhoud().hoogte, scherm.hoogte());
+    while (hoogte > 0 && rij_leeg(hoogte - 1)) --hoogte;
     std::string tekst;
-    for (int y = 0; y < scherm.inhoud().hoogte; ++y) {
-        int van = 0, tot = scherm.breedte();
-        while (van < tot && scherm.cel(van, y).teken == ' ') ++van;
-        while (tot > van && scherm.cel(tot - 1, y).teken == ' ') --tot;
-        if (van == tot) continue;
-        for (int x = van; x < tot; ++x)
-            tekenset.als_platte_tekst(static_cast<unsigned char>(scherm.cel(x, y).teken), tekst);
+    const std::uint16_t gewoon = Schermbuffer::BEGIN_ATTRIBUUT;
+    for (int y = 0; y < hoogte; ++y) {
+        int tot = scherm.breedte();
+        while (tot > 0 && leeg(scherm.cel(tot - 1, y))) --tot;
+        std::uint16_t huidig = gewoon;
+        for (int x = 0; x < tot; ++x) {
+            const Cel& cel = scherm.cel(x, y);
+            const std::uint16_t a = cel.teken == ' ' ? static_cast<std::uint16_t>((cel.attribuut & 0xF0) | (huidig & 0x0F))
+                                                     : cel.attribuut;
+            if (kleuren && a != huidig) tekst += kleur_na_afloop(huidig = a);
+            tekenset.als_platte_tekst(static_cast<unsigned char>(cel.teken), tekst);
+        }
+        if (kleuren && huidig != gewoon) tekst += "\x1b[0m";
         tekst += '\n';
     }
     return tekst;
@@ -162,8 +193,17 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
         vergeet();
     }
     if (!geldig_) begin_opnieuw();
+    // A window the program named is shown whole or not at all; any other
+    // follows the cursor, never past the buffer's end.
+    if (volgt_cursor_) {
+        melding_ = false;
+        boven_ = std::max(0, std::min(volg_cursor(boven_, scherm.cursor_y(), rijen_), scherm.hoogte() - rijen_));
+        links_ = std::max(0, std::min(volg_cursor(links_, scherm.cursor_x(), kolommen_), scherm.breedte() - kolommen_));
+    } else {
+        melding_ = !past_in(nodig, {kolommen_, rijen_});
+        boven_ = links_ = 0;
+    }
     // No cursor blinks over the notice.
-    melding_ = !past_in(nodig, {kolommen_, rijen_});
     const bool verberg = !scherm.cursor_zichtbaar() || melding_;
     if (verberg) toon_cursor(false, uit);
     if (melding_) {
@@ -174,10 +214,10 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
     // Beyond the buffer, the window shows blanks in the colour of the last
     // clear, as a console window's background would.
     const Cel leeg{' ', scherm.achtergrond()};
-    const int breed = std::min(kolommen_, scherm.breedte());
+    const int breed = std::min(kolommen_, scherm.breedte() - links_);
     for (int y = 0; y < rijen_; ++y) {
         const Cel* getoond = &getoond_[static_cast<std::size_t>(y) * static_cast<std::size_t>(kolommen_)];
-        const Cel* rij = y < scherm.hoogte() ? &scherm.cel(0, y) : nullptr;
+        const Cel* rij = y + boven_ < scherm.hoogte() ? &scherm.cel(links_, y + boven_) : nullptr;
         for (int x = 0; x < kolommen_; ++x) {
             const Cel& nieuw = rij && x < breed ? rij[x] : leeg;
             if (getoond[x] != nieuw) zet(x, y, nieuw, uit);  // most cells: nothing to do
@@ -185,7 +225,7 @@ void Weergave::teken(const Schermbuffer& scherm, std::string& uit) {
     }
 
     if (!verberg) {
-        ga(scherm.cursor_x(), scherm.cursor_y(), uit);
+        ga(scherm.cursor_x() - links_, scherm.cursor_y() - boven_, uit);
         toon_cursor(true, uit);
     }
 }

@@ -17,11 +17,12 @@
 
 namespace krijt {
 
-// The rows of the buffer that hold text, each without its leading and
-// trailing blanks, as lines in the terminal's own character set (lines and
-// blocks as their ASCII look-alikes): what a screen leaves behind as plain
-// text.
-std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset = Tekenset());
+// The rows of the buffer from the top to the last that holds text, each
+// with its columns and without its trailing blanks, as lines in the
+// terminal's own character set (lines and blocks as their ASCII
+// look-alikes); with kleuren, in the cells' colours too: what a screen
+// leaves behind on the terminal once the program has ended.
+std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset = Tekenset(), bool kleuren = false);
 
 class Weergave {
 public:
@@ -35,6 +36,12 @@ public:
         zichtbaar_ = -1;
         g0_ = -1;
     }
+
+    // Whether the window follows the cursor over the buffer, as a console
+    // window does (for a program that names no window it needs), rather
+    // than show the buffer from its top left whole or a notice that the
+    // terminal is too small.
+    void volg_de_cursor(bool aan) { volgt_cursor_ = aan; }
 
     // Appends what brings the terminal in line with the buffer.
     void teken(const Schermbuffer& scherm, std::string& uit);
@@ -69,6 +76,8 @@ private:
     int zichtbaar_ = -1;  // the terminal cursor: 0 hidden, 1 shown, -1 unknown
     Tekenset tekenset_;
     int g0_ = -1;  // the set the terminal's G0 holds (a Tekenset::Stand), -1 unknown
+    bool volgt_cursor_ = false;
+    int boven_ = 0, links_ = 0;  // the buffer's cell in the window's top left
 };
 
 }  // namespace krijt

@@ -145,11 +145,52 @@ TEST(Weergave, WissenSchrijftElkeCelOpnieuw) {
     EXPECT_EQ(frame(weergave, scherm), "");
 }
 
-TEST(Weergave, AlsTekstGeeftDeRegelsZonderRanden) {
+// What stays on the terminal after the end: each row at its columns, the
+// empty rows between, from the top to the last row written; in colour, the
+// plain light grey on black as the terminal's own colours.
+TEST(Weergave, AlsTekstHoudtKolommenRegelsEnKleuren) {
     Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);
     EXPECT_EQ(als_tekst(scherm), "");
-    schrijf_op(scherm, 14, 20, 0x0E, "aantal 3");
-    schrijf_op(scherm, 14, 23, 0x0F, "bedankt \xCF");
-    schrijf_op(scherm, 40, 24, 0x0F, "   ");
-    EXPECT_EQ(als_tekst(scherm), "aantal 3\nbedankt ¤\n");
+    schrijf_op(scherm, 14, 2, 0x0E, "aantal 3");
+    schrijf_op(scherm, 0, 4, 0x07, "bedankt \xCF");
+    schrijf_op(scherm, 2, 3, 0x17, "  ");
+    schrijf_op(scherm, 40, 6, 0x07, "   ");
+    const std::string leeg(14, ' ');
+    EXPECT_EQ(als_tekst(scherm), "\n\n" + leeg + "aantal 3\n    \nbedankt ¤\n");
+    EXPECT_EQ(als_tekst(scherm, Tekenset(), true),
+              "\n\n" + leeg + "\x1b[0;93maantal 3\x1b[0m\n  \x1b[0;44m  \x1b[0m\nbedankt ¤\n");
+}
+
+// A program that names no window it needs: the window follows the cursor
+// down the buffer and back, as a console window does, and never shows the
+// notice; its lines are the buffer's rows it looks at.
+TEST(Weergave, VensterVolgtDeCursor) {
+    Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);
+    for (int i = 1; i <= 30; ++i) {
+        const std::string regel = "regel " + std::to_string(i) + "\n";
+        scherm.schrijf(regel.data(), regel.size());
+    }
+    Weergave weergave(20, 10);
+    weergave.volg_de_cursor(true);
+    Modelterminal terminal(20, 10);
+    const auto rij = [&](int y) {
+        std::string tekst;
+        for (int x = 0; x < 8; ++x) tekst += terminal.vak(x, y).teken;
+        return tekst;
+    };
+    terminal.speel(frame(weergave, scherm));
+    EXPECT_FALSE(weergave.te_klein());
+    EXPECT_EQ(rij(0), "regel 22");  // rows 21 to 30: the cursor's on the last
+    EXPECT_EQ(rij(8), "regel 30");
+    // Up within the window: it stays; above it: it follows to the cursor.
+    scherm.zet_cursor(0, 25);
+    terminal.speel(frame(weergave, scherm));
+    EXPECT_EQ(rij(0), "regel 22");
+    scherm.zet_cursor(15, 3);
+    terminal.speel(frame(weergave, scherm));
+    EXPECT_EQ(rij(0), "regel 4 ");
+    // Across: a window narrower than the buffer follows the column too.
+    scherm.zet_cursor(30, 3);
+    terminal.speel(frame(weergave, scherm));
+    EXPECT_EQ(terminal.vak(0, 0).teken, " ");
 }
