@@ -313,7 +313,7 @@ def configure_faalt(w, naam, *opties):
 # what it says is expected.
 BESCHRIJVINGSFOUTEN = (
     ("gespeld.json", '"kolomen"', "is not a key of a description file; the keys are: naam, titel"),
-    ("soort.json", '"rijen"', "not a number: the page's window in rows"),
+    ("soort.json", '"rijen"', "not a number: the window the program needs, in rows"),
     ("zonder_naam.json", '"naam"', "is missing: a string"),
 )
 
