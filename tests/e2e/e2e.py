@@ -11,7 +11,7 @@ import tempfile
 import time
 
 from geval import draai, overslaan
-from schermen import (DANK, EERSTE_CEL, NODIG_REGEL, SCORE, TIK, controleer_openingsscherm, controleer_slotscherm,
+from schermen import (DANK, DANK_PLEK, EERSTE_CEL, NODIG_REGEL, SCORE, SCORE_PLEK, TIK, controleer_openingsscherm, controleer_slotscherm,
                       figuur, figuur_x, figuur_y)
 from terminal import (Tmux, Xterm, lees_af, loopt, proces_stat, proces_van_de_shell, speel, spel, start,
                       terminal_hersteld, typ_spel, wacht_op_de_shell)
@@ -73,15 +73,19 @@ def test_spelen():
         controleer_slotscherm(t.regels())
         terminal_hersteld(t, 0)
         # Back on the player's own screen: what the shell showed before the
-        # game is still there, and the result follows it as plain lines,
-        # with the prompt after them.
+        # game is still there, and the closing screen follows it as it
+        # stood, each line at its column and the empty rows between, in
+        # its colours, with the prompt after it.
         regels = [r.rstrip() for r in t.regels()]
         shell = regels.index("van de shell")
-        score = next(i for i, r in enumerate(regels) if r.startswith(SCORE))
+        score = next(i for i, r in enumerate(regels) if r.lstrip().startswith(SCORE))
         assert shell < score, t.tekst()
-        assert regels[score + 1] == DANK, t.tekst()
-        assert regels[score + 2].startswith("$ echo EXIT=$?"), t.tekst()
-        assert all(c[2] == "" for c in t.cellen()[score]), "de uitslag hoort in de kleuren van de terminal"
+        controleer_slotscherm(regels[score - SCORE_PLEK[1]:])
+        dank = score + DANK_PLEK[1] - SCORE_PLEK[1]
+        assert regels[dank + 1].startswith("$ echo EXIT=$?"), t.tekst()
+        tekst = t.cellen()[score][SCORE_PLEK[0]:SCORE_PLEK[0] + len(SCORE)]
+        # Its colour as the game drew it; the window's black is the terminal's own.
+        assert all(c[1] not in ("", "37") and c[2] == "" for c in tekst), ("de uitslag in zijn eigen kleur", tekst)
 
 
 def test_ctrl_c():
@@ -160,7 +164,7 @@ def test_toetsen_na_escape():
         t.wacht_op(lambda: not loopt(t.spel), wat="het einde van het spel")
 
         def prompt():
-            regels = [r.rstrip() for r in t.regels()]
+            regels = [r.strip() for r in t.regels()]
             return DANK in regels and regels[regels.index(DANK) + 1]
         t.wacht_op(lambda: prompt() == "$", wat="de prompt")
         t.typ_letterlijk("echo klaar")
