@@ -22,12 +22,6 @@ const std::ios_base::Init stroom_init;
 Uitvoer* hStdout = nullptr;
 Invoer* hStdin = nullptr;
 
-// Whether the streams go to the console: from before main until the
-// program chooses plain output (zonder_console) or its end has come.
-bool naar_console = true;
-
-void neem_console();
-
 // Hands every byte written to a standard stream straight to the console,
 // unbuffered: the toolkit moves the cursor and reads cells back through
 // hStdout, so a byte still sitting in a stream buffer would land in the
@@ -35,7 +29,8 @@ void neem_console();
 // where the stream sent them before.
 class Consolestroom : public std::streambuf {
 public:
-    explicit Consolestroom(std::ostream& stroom) : stroom_(stroom), oud_(stroom.rdbuf(this)) {}
+    Consolestroom(std::ostream& stroom, const bool& naar_console)
+        : stroom_(stroom), oud_(stroom.rdbuf(this)), naar_console_(naar_console) {}
     void geef_terug() { stroom_.rdbuf(oud_); }
 
 protected:
@@ -46,16 +41,17 @@ protected:
     }
 
     std::streamsize xsputn(const char* bytes, std::streamsize aantal) override {
-        if (!naar_console) return oud_->sputn(bytes, aantal);
+        if (!naar_console_) return oud_->sputn(bytes, aantal);
         if (aantal > 0) stdio_schrijf(bytes, static_cast<std::size_t>(aantal));
         return aantal;
     }
 
-    int sync() override { return naar_console ? 0 : oud_->pubsync(); }
+    int sync() override { return naar_console_ ? 0 : oud_->pubsync(); }
 
 private:
     std::ostream& stroom_;
     std::streambuf* oud_;
+    const bool& naar_console_;
 };
 
 // std::cin reads what the C library's stdin reads, a byte at a time
@@ -82,17 +78,21 @@ protected:
 // From before main the program's text is the console's: cout, and where
 // there is a console to draw on, cerr, clog and cin too, and the C
 // library's streams as the console needs them. Without a console the
-// errors stay apart from the output.
+// errors stay apart from the output. The streams go to the console until
+// the program chooses plain output (zonder_console) or its end has come.
+// A program's first byte may come before main, so this is set up while
+// the program loads: the one object of the file made then.
 struct Stromen {
-    Consolestroom uit{std::cout};
+    bool naar_console = true;
+    Consolestroom uit{std::cout, naar_console};
     std::unique_ptr<Consolestroom> fout, log;
     Invoerstroom invoer;
     std::streambuf* oude_invoer = nullptr;
 
     Stromen() {
         if (!geen_console()) {
-            fout = std::make_unique<Consolestroom>(std::cerr);
-            log = std::make_unique<Consolestroom>(std::clog);
+            fout = std::make_unique<Consolestroom>(std::cerr, naar_console);
+            log = std::make_unique<Consolestroom>(std::clog, naar_console);
             oude_invoer = std::cin.rdbuf(&invoer);
         }
         stdio_naar_console();
