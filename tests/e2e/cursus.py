@@ -13,8 +13,8 @@ venster: a program that names no window: after 100 lines in a 40-row
   window, the last lines and the prompt with the cursor after it, not the
   notice that the window is too small.
 pkgconfig: the greeting compiled with nothing but pkg-config --cflags
-  --libs krijt, typed to in tmux, and answered from a file as a grader
-  would.
+  --libs krijt, typed to in tmux (a name with a letter beyond ASCII), and
+  answered from a file as a grader would.
 windows: the programs built by mingw-w64 against the Windows toolkit in a
   prefix of its own (build-windows), run under Wine in tmux: the greeting
   and the sum on the console's own line input, and the 100 lines in a
@@ -35,22 +35,26 @@ from toolkit import BOUW, BRON, Werkplaats, voer_uit
 CURSUS = os.path.join(BRON, "tests", "cursus")
 PROGRAMMAS = ("menu", "groet", "reactie", "honderd", "som")
 
-# The greeting's screen once "Jann", Backspace, Enter, "41", Enter were
-# typed: each row of the buffer from the top, as the student sees it.
-GROET = [
-    "Welkom bij de groet",
-    "",
-    "     Hoe heet je? Jan",
-    "",
-    "     Hoe oud ben je? 41",
-    "",
-    "          Dag Jan, volgend jaar ben je 42.",
-    "",
-    "          Teruggelezen: [Jan] [W] [D]",
-    "",
-    "            KLAAR Jan",
-]
 VRAAG = "     Hoe heet je? "
+
+
+def groet_scherm(naam):
+    """The greeting's screen once the name, Enter, "41", Enter were typed:
+    each row of the buffer from the top, as the student sees it."""
+    return [
+        "Welkom bij de groet",
+        "",
+        VRAAG + naam,
+        "",
+        "     Hoe oud ben je? 41",
+        "",
+        f"          Dag {naam}, volgend jaar ben je 42.",
+        "",
+        f"          Teruggelezen: [{naam}] [W] [D]",
+        "",
+        f"            KLAAR {naam}",
+    ]
+
 
 # The sum, the C library's way, once 12, 95 and Jan were typed: the
 # warning on stderr among the lines on stdout, in the order written.
@@ -128,9 +132,10 @@ def menu(t, programma):
     assert "Tot ziens" in t.tekst(), t.tekst()
 
 
-def groet(t, programma):
-    """The greeting typed to as a student types, with a mistake erased; no
-    processor used while it waits for the line."""
+def groet(t, programma, naam="Jan"):
+    """The greeting typed to as a student types, with a mistake (the name's
+    last letter twice) erased; no processor used while it waits for the
+    line. A letter beyond ASCII is one byte of code page 850, one cell."""
     typ_spel(t, programma)
     t.wacht_op_tekst(VRAAG.rstrip())
     t.wacht_op(t.rauw, wat="de terminal in raw mode")
@@ -141,18 +146,19 @@ def groet(t, programma):
     print(f"processor tijdens het wachten op een regel: {gebruikt:.1%}")
     assert gebruikt < 0.10, f"{gebruikt:.1%} van de processor terwijl het programma op een regel wacht"
 
-    t.typ_letterlijk("Jann")
-    t.wacht_op_tekst(VRAAG + "Jann")
+    t.typ_letterlijk(naam + naam[-1])
+    t.wacht_op_tekst(VRAAG + naam + naam[-1])
     t.typ("BSpace")
-    t.wacht_op(lambda: t.regels()[2].rstrip() == VRAAG + "Jan", wat="Jan na de backspace")
-    assert cursor(t) == (len(VRAAG) + 3, 2), (cursor(t), t.tekst())
+    t.wacht_op(lambda: t.regels()[2].rstrip() == VRAAG + naam, wat=f"{naam} na de backspace")
+    assert cursor(t) == (len(VRAAG) + len(naam), 2), (cursor(t), t.tekst())
     t.typ("Enter")
     t.wacht_op_tekst("Hoe oud ben je?")
     t.typ_letterlijk("41")
     t.typ("Enter")
     # What was on screen stays on the terminal, each row in its column.
     terminal_hersteld(t, 0)
-    assert rijen_vanaf(t.regels(), "Welkom", len(GROET)) == GROET, t.tekst()
+    scherm = groet_scherm(naam)
+    assert rijen_vanaf(t.regels(), "Welkom", len(scherm)) == scherm, t.tekst()
 
 
 def beantwoord(t, vragen, seconden=15):
@@ -234,7 +240,7 @@ def test_pkgconfig():
         voer_uit("c++", "-std=c++17", "-Wall", "-Wextra", "-Werror", os.path.join(CURSUS, "groet.cpp"), "-o",
                  programma, *vlaggen)
         with Tmux(80, 40) as t:
-            groet(t, programma)
+            groet(t, programma, naam="José")
         # A grader's input and output are files: the lines come as they were
         # written, and the typed lines are read from the input.
         uit = subprocess.run([programma], input="Jan\n41\n", capture_output=True, text=True, timeout=60)
@@ -281,7 +287,8 @@ def test_windows():
             t.wacht_op_tekst("EXIT=", seconden=60)
             assert "EXIT=0" in t.tekst(), t.tekst()
             assert "Welkom bij de groet" in t.tekst(), t.tekst()
-            assert rijen_vanaf(t.regels(), VRAAG.rstrip(), len(GROET) - 2) == GROET[2:], t.tekst()
+            scherm = groet_scherm("Jan")[2:]
+            assert rijen_vanaf(t.regels(), VRAAG.rstrip(), len(scherm)) == scherm, t.tekst()
 
         # The C library's streams are the console's own on Windows.
         with windows.wine_in_tmux(80, 40) as t:
