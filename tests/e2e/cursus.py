@@ -8,7 +8,8 @@ terminal: the toolkit of the build BOUW installed into an empty prefix; the
   of the input, the greeting's typed lines echoed, erased, read back and
   followed by its printf line in its place, the kept screen after the end,
   an idle processor while a line is awaited, ten keys typed at once, and
-  the C library's scanf, getchar, fgets, puts, putchar and stderr.
+  the C library's scanf, getchar, fgets, puts, putchar and stderr, also
+  through a grader's pipes.
 venster: a program that names no window: after 100 lines in a 40-row
   window, the last lines and the prompt with the cursor after it, not the
   notice that the window is too small.
@@ -201,6 +202,12 @@ def test_terminal():
             print(f"-- {naam}")
             with Tmux(80, 40) as t:
                 speel(t, w.programma(naam))
+        # A grader's pipes: the output as plain lines, with nothing echoed,
+        # and the warning apart on stderr, as without the toolkit.
+        uit = subprocess.run([w.programma("som")], input="12\n95\nJan\n", capture_output=True, text=True, timeout=60)
+        regels = uit.stdout.splitlines()
+        assert regels[:3] == ["Optellen", "Eerste getal: Tweede getal: Je naam: Jan: 12 + 95 = 107", "-" * 20], uit.stdout
+        assert regels[-1] == "KLAAR som" and uit.stderr == "Dat is veel!\n" and uit.returncode == 0, uit
 
 
 def honderd_regels(t):
