@@ -15,7 +15,7 @@ venster: a program that names no window: after 100 lines in a 40-row
   notice that the window is too small.
 pkgconfig: the greeting compiled with nothing but pkg-config --cflags
   --libs krijt, typed to in tmux (a name with a letter beyond ASCII), and
-  answered from a file as a grader would.
+  fed through pipes as a grader does.
 windows: the programs built by mingw-w64 against the Windows toolkit in a
   prefix of its own (build-windows), run under Wine in tmux: the greeting
   and the sum on the console's own line input, and the 100 lines in a
@@ -25,7 +25,6 @@ Skipped (77) where a case's tools are missing."""
 import os
 import shutil
 import subprocess
-import sys
 import time
 
 import windows
@@ -248,7 +247,7 @@ def test_pkgconfig():
                  programma, *vlaggen)
         with Tmux(80, 40) as t:
             groet(t, programma, naam="José")
-        # A grader's input and output are files: the lines come as they were
+        # A grader's input and output are pipes: the lines come as they were
         # written, and the typed lines are read from the input.
         uit = subprocess.run([programma], input="Jan\n41\n", capture_output=True, text=True, timeout=60)
         regels = [r.strip() for r in uit.stdout.splitlines()]
