@@ -35,11 +35,11 @@ set(KRIJT_SLEUTELS
   "naam|STRING||the program's name: the window's title, the .exe's and the app's name"
   "titel|STRING|@naam@|the page's title"
   "beschrijving|STRING|\"\"|one sentence on the program: the page's description, the .exe's comment"
-  "kolommen|NUMBER|80|the window the program needs, in columns: the page's window before the program has drawn; named, a smaller window shows a notice"
-  "rijen|NUMBER|25|the window the program needs, in rows: the page's window before the program has drawn; named, a smaller window shows a notice"
+  "kolommen|NUMBER|80|the window the program needs, in columns (the page's first window, and where named, a smaller window shows a notice)"
+  "rijen|NUMBER|25|the window the program needs, in rows (the page's first window, and where named, a smaller window shows a notice)"
   "knoppen|ARRAY|@leeg@|the page's touch buttons, each a KeyboardEvent code, a label and a name for a screen reader"
   "pictogram|STRING||an SVG drawing, relative to the file: the .exe's and the page's icon"
-  "teksten|OBJECT|@object@|the page's own texts: laden, zonder_script, opnieuw, scherm"
+  "teksten|OBJECT|@object@|the page's own texts: laden, zonder_script, opnieuw, scherm, einde"
 )
 # The page's own texts and their neutral defaults.
 set(KRIJT_TEKSTEN
@@ -47,6 +47,7 @@ set(KRIJT_TEKSTEN
   "zonder_script|Dit programma heeft JavaScript nodig."
   "opnieuw|Opnieuw starten"
   "scherm|scherm van het programma"
+  "einde|Het programma is afgelopen."
 )
 
 # Stops configure: the file, the key and what is expected, in one sentence.
@@ -201,8 +202,9 @@ function(krijt_programma doel)
   string(REPLACE "\\" "\\\\" c_naam "${naam}")
   string(REPLACE "\"" "\\\"" c_naam "${c_naam}")
   set(nodig "0, 0")
-  string(JSON kolommen ERROR_VARIABLE geen_kolommen GET "${beschrijving}" kolommen)
-  string(JSON rijen ERROR_VARIABLE geen_rijen GET "${beschrijving}" rijen)
+  file(READ ${bron_json} eigen)  # as the program wrote it, without the defaults
+  string(JSON kolommen ERROR_VARIABLE geen_kolommen GET "${eigen}" kolommen)
+  string(JSON rijen ERROR_VARIABLE geen_rijen GET "${eigen}" rijen)
   if(NOT geen_kolommen OR NOT geen_rijen)
     if(geen_kolommen)
       set(kolommen 0)
