@@ -421,6 +421,15 @@ def test_opties():
     fout = voer_uit("--bestaat-niet")
     assert fout.returncode == 2 and fout.stdout == "" and fout.stderr.count("\n") == 1, fout
     assert "--bestaat-niet" in fout.stderr, fout
+    # In a terminal too the answers stay the program's own plain text, not
+    # a screen: the help on the shell's screen, the error where stderr goes.
+    with Tmux(100, 40) as t:
+        t.typ_letterlijk(f"{spel()} --help; {spel()} --bestaat-niet 2>/dev/null; echo EIND=$?")
+        t.typ("Enter")
+        t.wacht_op_tekst("\nEIND=2")
+        regels = t.regels()
+        assert any(r.startswith("Gebruik: ventje") for r in regels), t.tekst()
+        assert not any(r.startswith("ventje: ") for r in regels), t.tekst()
 
 
 # The window's title while the game plays, and the player's own after it.
