@@ -57,3 +57,32 @@ TEST(Webtoetsen, ElkeToetsVanDeTabel) {
     }
     EXPECT_EQ(virtuele_toets(nullptr, "a"), 0);
 }
+
+// What a key types, for a line being read: the key's own character in
+// code page 850, or the control character a console line reads.
+TEST(Webtoetsen, GetyptTeken) {
+    const struct {
+        const char* key;
+        bool control;
+        char teken;
+    } gevallen[] = {
+        {"a", false, 'a'},        {"A", false, 'A'},          {"7", false, '7'},
+        {" ", false, ' '},        {",", false, ','},          {"!", false, '!'},
+        {"~", false, '~'},        {"\xC3\xA9", false, '\x82'}, {"\xC3\x9F", false, '\xE1'},  // é, ß
+        {"Enter", false, '\r'},   {"Backspace", false, '\b'}, {"Tab", false, '\t'},
+        {"Escape", false, '\x1B'},
+        // Ctrl+D ends the input; Control with a letter types its control
+        // character, with anything else nothing.
+        {"d", true, '\x04'},      {"D", true, '\x04'},        {"c", true, '\x03'},
+        {"1", true, 0},           {"Enter", true, '\r'},
+        // Keys that type nothing: names, characters code page 850 lacks,
+        // a dead key, more than one character, bytes that are not UTF-8.
+        {"ArrowLeft", false, 0},  {"Shift", false, 0},        {"F2", false, 0},
+        {"Dead", false, 0},       {"\xE2\x82\xAC", false, 0}, {"ab", false, 0},  // €
+        {"", false, 0},           {"\xC3", false, 0},         {"\xA9", false, 0},
+        {"\xC3\xA9x", false, 0},  {"\x7F", false, 0},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(getypt_teken(g.key, g.control), g.teken) << '"' << g.key << "\" control " << g.control;
+    EXPECT_EQ(getypt_teken(nullptr, false), 0);
+}

@@ -62,8 +62,16 @@ mergeInto(LibraryManager.library, {
       krijtKlok.zetWekker();
     },
 
+    // A key ends the rest at once, but in a task of its own: it comes in
+    // while the page's key handler has the program on its stack
+    // (krijt_toets), and a program resumed inside that call would have
+    // the call's end come in the middle of its next wait.
     toets: function () {
-      if (krijtKlok.rust && krijtKlok.rust.totToets) krijtKlok.wek();
+      var rust = krijtKlok.rust;
+      if (rust && rust.totToets) {
+        rust.eind = 0;
+        krijtKlok.zetWekker();
+      }
     },
   },
 

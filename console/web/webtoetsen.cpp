@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "console.h"
+#include "cp850.h"
 #include "tekst.h"
 
 namespace krijt {
@@ -63,6 +64,25 @@ int getal_na(const char* tekst, const char* begin) {
     return n;
 }
 
+// The one Unicode character a UTF-8 text holds; -1 where it holds none,
+// more than one, or bytes that are not UTF-8.
+long enig_teken(const char* tekst) {
+    const auto* b = reinterpret_cast<const unsigned char*>(tekst);
+    if (!b[0]) return -1;
+    const int volgend = b[0] < 0x80 ? 0 : b[0] >= 0xF0 ? 3 : b[0] >= 0xE0 ? 2 : b[0] >= 0xC0 ? 1 : -1;
+    if (volgend < 0) return -1;
+    long teken = volgend ? b[0] & (0x3F >> volgend) : b[0];
+    for (int i = 1; i <= volgend; ++i) {
+        if ((b[i] & 0xC0) != 0x80) return -1;
+        teken = teken << 6 | (b[i] & 0x3F);
+    }
+    return b[volgend + 1] ? -1 : teken;
+}
+
+const Naam BESTURINGSTEKENS[] = {
+    {"Enter", '\r'}, {"Backspace", '\b'}, {"Tab", '\t'}, {"Escape", 0x1B},
+};
+
 }  // namespace
 
 int virtuele_toets(const char* code, const char* key) {
@@ -79,6 +99,19 @@ int virtuele_toets(const char* code, const char* key) {
     }
     if (std::strcmp(code, "NumpadDecimal") == 0 && std::strcmp(key, "Delete") == 0) return TOETS_DELETE;
     return zoek(CODES, std::size(CODES), code);
+}
+
+char getypt_teken(const char* key, bool control) {
+    if (!key) return 0;
+    if (const int teken = zoek(BESTURINGSTEKENS, std::size(BESTURINGSTEKENS), key)) return static_cast<char>(teken);
+    const long teken = enig_teken(key);
+    if (control) {
+        const bool letter = (teken >= 'a' && teken <= 'z') || (teken >= 'A' && teken <= 'Z');
+        return letter ? static_cast<char>(teken & 0x1F) : 0;
+    }
+    if (teken < 0x20 || teken == 0x7F) return 0;
+    const int byte = cp850_byte(static_cast<std::uint32_t>(teken));
+    return byte < 0 ? 0 : static_cast<char>(byte);
 }
 
 }  // namespace krijt

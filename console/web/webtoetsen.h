@@ -8,4 +8,11 @@ namespace krijt {
 
 int virtuele_toets(const char* code, const char* key);
 
+// The character the event types, code page 850, from its KeyboardEvent.key
+// and whether Control was held: a key of one character is that character,
+// where code page 850 has it; Enter, Backspace, Tab and Escape are their
+// control characters, and Control with a letter the letter's (Ctrl+D is 4,
+// the end of the input). 0 where the key types nothing.
+char getypt_teken(const char* key, bool control);
+
 }  // namespace krijt
