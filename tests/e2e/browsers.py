@@ -87,6 +87,10 @@ class Selenium(Browser):
     def klik(self, selector):
         self.driver.find_element("css selector", selector).click()
 
+    def met_control(self, toets):
+        """A key pressed with Control held (Ctrl+D)."""
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(toets).key_up(Keys.CONTROL).perform()
+
 
 class Chromium(Selenium):
     """Headless Chromium with a fresh profile and no network of its own.
@@ -233,7 +237,7 @@ def webkit_driver(pad):
 # Selenium's keys by the names puppeteer knows them by.
 PUPPETEER_TOETSEN = {Keys.ARROW_UP: "ArrowUp", Keys.ARROW_DOWN: "ArrowDown", Keys.ARROW_LEFT: "ArrowLeft",
                      Keys.ARROW_RIGHT: "ArrowRight", Keys.SPACE: " ", Keys.ENTER: "Enter",
-                     Keys.ESCAPE: "Escape", Keys.F2: "F2"}
+                     Keys.ESCAPE: "Escape", Keys.F2: "F2", Keys.BACKSPACE: "Backspace"}
 
 
 class Firefox(Browser):
@@ -280,6 +284,9 @@ class Firefox(Browser):
 
     def klik(self, selector):
         self._doe("klik", selector=selector)
+
+    def met_control(self, toets):
+        self._doe("met_control", naam=toets)
 
     def bij_elke_pagina(self, script):
         self._doe("bij_elke_pagina", script=script)

@@ -23,6 +23,11 @@ const opdrachten = {
     return uitkomst === undefined ? null : uitkomst;
   }, script, args),
   toets: async ({naam}) => { await pagina.keyboard.press(naam); },
+  met_control: async ({naam}) => {
+    await pagina.keyboard.down("Control");
+    await pagina.keyboard.press(naam);
+    await pagina.keyboard.up("Control");
+  },
   klik: async ({selector}) => { await pagina.click(selector); },
   // Only the size and the pixel ratio: puppeteer would load the page
   // afresh for a touch screen, and Firefox shows it no coarse pointer.

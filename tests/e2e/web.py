@@ -379,17 +379,18 @@ def test_zonder_script():
 
 def test_toetsen():
     # The page's keys as the program gets them: a small program in the
-    # real page prints every key code it reads.
+    # real page prints every key code it reads, on its screen.
     map_ = os.path.join(BOUW, "tests", "toetsen")
     with Server(map_) as server, Chromium() as b:
         b.driver.get(server.adres)
-        b.wacht_op(lambda: "klaar voor toetsen" in b.logboek(), wat="het programma")
-        # Its window, as its description file sizes it: it drew nothing.
-        assert "venster 72 x 20" in b.logboek(), b.logboek()
+        b.wacht_op(lambda: "klaar voor toetsen" in b.tekst(), wat="het programma")
+        # Its window, as its description file sizes it: it had drawn nothing.
+        assert "venster 72 x 20" in b.tekst(), b.tekst()
         b.toets(Keys.ARROW_UP, "a", "7", Keys.F2, Keys.ESCAPE)
-        b.wacht_op(lambda: "toets -27" in b.logboek(), wat="de toetsen")
-        codes = [int(r.split()[-1]) for r in b.logboek().split("\n") if r.startswith("toets ")]
+        b.wacht_op(b.klaar, wat="de toetsen tot escape")
+        codes = [int(r.split()[-1]) for r in b.regels() if r.startswith("toets ")]
         assert codes == [38, -38, 65, -65, 55, -55, 113, -113, 27, -27], codes
+        assert not b.fouten(), b.fouten()
 
 
 def test_console_tests():
@@ -466,14 +467,14 @@ def test_twee_paginas():
         os.symlink(PAGINA, os.path.join(map_, "spel"))
         os.symlink(os.path.join(BOUW, "tests", "toetsen"), os.path.join(map_, "toetsen"))
         with Server(map_) as server, Chromium() as b:
-            def toetsen_klaar(keer):
-                return lambda: b.logboek().count("klaar voor toetsen") >= keer
+            def toetsen_klaar():
+                return "klaar voor toetsen" in b.tekst()
 
             b.ga(server.adres + "spel/")
             opening(b)
             b.wacht_op(lambda: werker_actief(b), wat="de werker van het spel")
             b.ga(server.adres + "toetsen/")
-            b.wacht_op(toetsen_klaar(1), wat="het toetsenprogramma")
+            b.wacht_op(toetsen_klaar, wat="het toetsenprogramma")
             b.wacht_op(lambda: werker_actief(b), wat="de werker van het toetsenprogramma")
             scopes = b.driver.execute_async_script(
                 "navigator.serviceWorker.getRegistrations()"
@@ -485,7 +486,7 @@ def test_twee_paginas():
             b.cdp("Network.clearBrowserCache")
             server.stop()
             for pagina, gestart in (("spel", lambda: opening(b)),
-                                    ("toetsen", lambda: b.wacht_op(toetsen_klaar(2), wat="het toetsenprogramma"))):
+                                    ("toetsen", lambda: b.wacht_op(toetsen_klaar, wat="het toetsenprogramma"))):
                 b.ga(f"{server.adres}{pagina}/")
                 assert b.js("return !!document.getElementById('scherm')"), f"{pagina}/ start niet zonder netwerk"
                 gestart()
