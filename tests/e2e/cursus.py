@@ -242,9 +242,11 @@ def test_pkgconfig():
         omgeving.pop("PKG_CONFIG_PATH", None)
         vlaggen = voer_uit("pkg-config", "--cflags", "--libs", "krijt", env=omgeving, capture_output=True,
                            text=True).stdout.split()
+        # Every program builds so, without a warning; the greeting is used.
+        for naam in PROGRAMMAS:
+            voer_uit("c++", "-std=c++17", "-Wall", "-Wextra", "-Werror", os.path.join(CURSUS, naam + ".cpp"), "-o",
+                     os.path.join(w.map, naam), *vlaggen)
         programma = os.path.join(w.map, "groet")
-        voer_uit("c++", "-std=c++17", "-Wall", "-Wextra", "-Werror", os.path.join(CURSUS, "groet.cpp"), "-o",
-                 programma, *vlaggen)
         with Tmux(80, 40) as t:
             groet(t, programma, naam="José")
         # A grader's input and output are pipes: the lines come as they were
