@@ -30,7 +30,7 @@ import time
 import windows
 from geval import draai, vereist
 from terminal import Tmux, proces_stat, terminal_hersteld, typ_spel
-from toolkit import BOUW, BRON, Werkplaats, voer_uit
+from toolkit import BOUW, BRON, Werkplaats, voer_uit, windows_werkplaats
 
 CURSUS = os.path.join(BRON, "tests", "cursus")
 PROGRAMMAS = ("menu", "groet", "reactie", "honderd", "som")
@@ -260,13 +260,7 @@ def test_pkgconfig():
 
 
 def test_windows():
-    vereist("x86_64-w64-mingw32-g++-posix", "wine", "tmux")
-    voer_uit("cmake", "--preset", "windows", cwd=BRON)
-    voer_uit("cmake", "--build", "--preset", "windows", "-j2", "--target", "windowsconsole", cwd=BRON)
-    with Cursuswerkplaats(windows.BOUW) as w:
-        toolchain = shutil.copy(os.path.join(BRON, "cmake", "mingw-w64.cmake"), w.map)
-        w.bouw_voorbeeld(f"--toolchain={toolchain}",
-                         f"-DKrijt_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Krijt')}")
+    with windows_werkplaats(Cursuswerkplaats) as w:
         for naam in PROGRAMMAS:
             w.programma(naam, ".exe")
         # Wine makes its prefix at its first start, and says so on the

@@ -384,17 +384,26 @@ def test_breed_venster():
             toets_en_einde(t, 0)
 
 
-def test_windows():
+@contextlib.contextmanager
+def windows_werkplaats(soort=Werkplaats):
+    """The toolkit built by mingw-w64 (build-windows) and installed into a
+    prefix of its own, and the werkplaats's program built against it: the
+    werkplaats, of the kind soort."""
     vereist("x86_64-w64-mingw32-g++-posix", "wine", "tmux")
     voer_uit("cmake", "--preset", "windows", cwd=BRON)
     voer_uit("cmake", "--build", "--preset", "windows", "-j2", "--target", "windowsconsole", cwd=BRON)
-    with Werkplaats(windows.BOUW) as w:
+    with soort(windows.BOUW) as w:
         # The toolchain file as a programmer would have it, of their own.
         # A cross toolchain looks for packages only below its own root: the
         # package's folder is named outright.
         toolchain = shutil.copy(os.path.join(BRON, "cmake", "mingw-w64.cmake"), w.map)
         w.bouw_voorbeeld(f"--toolchain={toolchain}",
                          f"-DKrijt_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Krijt')}")
+        yield w
+
+
+def test_windows():
+    with windows_werkplaats() as w:
         with windows.wine_in_tmux(80, 30) as t:
             t.typ_letterlijk(f"wine {os.path.join(w.bouw, 'toetsen.exe')}; echo EXIT=$?")
             t.typ("Enter")
