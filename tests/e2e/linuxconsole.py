@@ -268,14 +268,20 @@ def start(q):
 
 def einde(q):
     """Escape, then status 0, the tty as it was, and the two result lines on
-    the cleared screen in the console's own colours (grey on black), for the
-    Linux console has no alternate screen."""
+    the cleared screen (the Linux console has no alternate screen): in the
+    game's colours on the console's own black, all else grey on black."""
     q.toets("esc")
     q.wacht_op(lambda: q.status() is not None, "het einde van het spel")
     assert q.status() == (0, "gelijk"), q.status()
     tekst = q.scherm().tekst()
     kleuren = {attribuut for rij in q.scherm().cellen for _, attribuut in rij}
-    assert kleuren == {0x07}, f"{sorted(hex(k) for k in kleuren)}:\n{tekst}"
+    assert all(k & 0xF0 == 0 for k in kleuren), f"{sorted(hex(k) for k in kleuren)}:\n{tekst}"
+    scherm = q.scherm()
+    for rij, woorden in zip(scherm.cellen, scherm.regels()):
+        woorden = woorden.strip()
+        gekleurd = {a for glyph, a in rij if glyph != 0x20}
+        assert gekleurd <= {0x07} or woorden.startswith((SCORE, DANK)), f"{woorden}: {sorted(map(hex, gekleurd))}"
+        assert 0x07 not in gekleurd or not woorden.startswith(SCORE), "de uitslag in de kleur van het spel"
     regels = [r.strip() for r in tekst.split("\n") if r.strip()]
     assert len(regels) == 2, tekst
     assert re.fullmatch(re.escape(SCORE) + r"\d+", regels[0]), tekst
