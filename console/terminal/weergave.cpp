@@ -34,28 +34,28 @@ std::string csi(int n, char slot) {
 
 }  // namespace
 
-// The attribute as the kept screen shows it: light grey and black are the
-// terminal's own colours there, so plain text stays plain in the user's
-// theme, and every other colour is the palette's, as it was on screen.
+// The attribute as the kept screen shows it: light grey on black, the
+// console's plain text, is plain text there, in the user's own colours;
+// any other is the palette's, foreground and background as they were on
+// screen, so that it reads on a light theme as on a dark one.
 std::string kleur_na_afloop(std::uint16_t a) {
-    std::string uit = "\x1b[0";
-    if ((a & 0x0F) != 0x07) {
-        uit += ';';
-        getal(uit, voorgrond_sgr(a));
-    }
-    if ((a & 0xF0) != 0) {
-        uit += ';';
-        getal(uit, achtergrond_sgr(a));
-    }
+    if (a == Schermbuffer::BEGIN_ATTRIBUUT) return "\x1b[0m";
+    std::string uit = "\x1b[0;";
+    getal(uit, voorgrond_sgr(a));
+    uit += ';';
+    getal(uit, achtergrond_sgr(a));
     return uit + 'm';
 }
 
 std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset, bool kleuren) {
-    // A blank on the window's black is nothing; on a colour it is a bar.
-    const auto leeg = [](const Cel& cel) { return cel.teken == ' ' && (cel.attribuut & 0xF0) == 0; };
+    // A blank on the window's black shows nothing; on a colour it is a bar.
+    const auto toont = [&](int x, int y) {
+        const Cel& cel = scherm.cel(x, y);
+        return cel.teken != ' ' || (cel.attribuut & 0xF0) != 0;
+    };
     const auto rij_leeg = [&](int y) {
         for (int x = 0; x < scherm.breedte(); ++x)
-            if (!leeg(scherm.cel(x, y))) return false;
+            if (toont(x, y)) return false;
         return true;
     };
     int hoogte = std::min(scherm.inhoud().hoogte, scherm.hoogte());
@@ -63,11 +63,16 @@ std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset, bool
     std::string tekst;
     const std::uint16_t gewoon = Schermbuffer::BEGIN_ATTRIBUUT;
     for (int y = 0; y < hoogte; ++y) {
-        int tot = scherm.breedte();
-        while (tot > 0 && leeg(scherm.cel(tot - 1, y))) --tot;
+        // Up to the first cell that shows, plain blanks; from it to the
+        // last, every cell in its colours, the blanks between included.
+        int van = 0, tot = scherm.breedte();
+        while (tot > 0 && !toont(tot - 1, y)) --tot;
+        while (van < tot && !toont(van, y)) ++van;
+        tekst.append(static_cast<std::size_t>(van), ' ');
         std::uint16_t huidig = gewoon;
-        for (int x = 0; x < tot; ++x) {
+        for (int x = van; x < tot; ++x) {
             const Cel& cel = scherm.cel(x, y);
+            // A blank's foreground does not show: it keeps the one set.
             const std::uint16_t a = cel.teken == ' ' ? static_cast<std::uint16_t>((cel.attribuut & 0xF0) | (huidig & 0x0F))
                                                      : cel.attribuut;
             if (kleuren && a != huidig) tekst += kleur_na_afloop(huidig = a);

@@ -146,8 +146,9 @@ TEST(Weergave, WissenSchrijftElkeCelOpnieuw) {
 }
 
 // What stays on the terminal after the end: each row at its columns, the
-// empty rows between, from the top to the last row written; in colour, the
-// plain light grey on black as the terminal's own colours.
+// empty rows between, from the top to the last row written; in colour,
+// from each row's first cell that shows, light grey on black as the
+// terminal's own colours and any other as it was.
 TEST(Weergave, AlsTekstHoudtKolommenRegelsEnKleuren) {
     Schermbuffer scherm(BUFFER_KOLOMMEN, BUFFER_RIJEN);
     EXPECT_EQ(als_tekst(scherm), "");
@@ -158,7 +159,7 @@ TEST(Weergave, AlsTekstHoudtKolommenRegelsEnKleuren) {
     const std::string leeg(14, ' ');
     EXPECT_EQ(als_tekst(scherm), "\n\n" + leeg + "aantal 3\n    \nbedankt ¤\n");
     EXPECT_EQ(als_tekst(scherm, Tekenset(), true),
-              "\n\n" + leeg + "\x1b[0;93maantal 3\x1b[0m\n  \x1b[0;44m  \x1b[0m\nbedankt ¤\n");
+              "\n\n" + leeg + "\x1b[0;93;40maantal 3\x1b[0m\n  \x1b[0;37;44m  \x1b[0m\nbedankt ¤\n");
 }
 
 // A program that names no window it needs: the window follows the cursor

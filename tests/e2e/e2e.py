@@ -84,8 +84,10 @@ def test_spelen():
         dank = score + DANK_PLEK[1] - SCORE_PLEK[1]
         assert regels[dank + 1].startswith("$ echo EXIT=$?"), t.tekst()
         tekst = t.cellen()[score][SCORE_PLEK[0]:SCORE_PLEK[0] + len(SCORE)]
-        # Its colour as the game drew it; the window's black is the terminal's own.
-        assert all(c[1] not in ("", "37") and c[2] == "" for c in tekst), ("de uitslag in zijn eigen kleur", tekst)
+        # In its colours as the game drew it, its own black behind it: it
+        # reads on a light theme as on a dark one.
+        assert all(c[1] not in ("", "37") and c[2] == "40" for c in tekst), ("de uitslag in zijn eigen kleur", tekst)
+        assert all(c == (" ", "", "") for c in t.cellen()[score][:SCORE_PLEK[0]]), "links ervan gewone spaties"
 
 
 def test_ctrl_c():
@@ -260,8 +262,8 @@ def test_genegeerd_sein():
 
 def test_zonder_alternatief_scherm():
     # The Linux console, GNU screen and tmux with alternate-screen off have
-    # no screen of the game's own: the drawing is wiped, and the result is
-    # left once, in the terminal's own colours.
+    # no screen of the game's own: the drawing is wiped, in the terminal's
+    # own colours, and the result is left once, in the game's.
     for term in ("screen", "linux"):
         with Tmux(100, 40, (f"TERM={term}",), opties=(("alternate-screen", "off"),)) as t:
             typ_spel(t)
@@ -274,9 +276,13 @@ def test_zonder_alternatief_scherm():
             assert tekst.count(SCORE) == 1, tekst
             assert tekst.count(DANK) == 1, tekst
             assert "Legende" not in tekst and "▓" not in tekst, tekst
+            uitslag = [i for i, r in enumerate(t.regels()) if r.strip().startswith((SCORE, DANK))]
             for y, rij in enumerate(t.cellen()):
                 for x, (teken, voor, achter) in enumerate(rij):
-                    assert achter == "", f"TERM={term}, cel {x},{y}: {(teken, voor, achter)}"
+                    if y in uitslag and teken != " ":
+                        assert achter == "40", f"TERM={term}, cel {x},{y}: {(teken, voor, achter)}"
+                    elif y not in uitslag:
+                        assert achter == "", f"TERM={term}, cel {x},{y}: {(teken, voor, achter)}"
 
 
 def speel_in_ascii(omgeving, muur, lijnenset):
