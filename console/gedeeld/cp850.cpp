@@ -104,6 +104,17 @@ Utf8 cp850_utf8(unsigned char byte) { return UTF8.tekens[byte]; }
 
 char cp850_ascii(unsigned char byte) { return ASCII[byte]; }
 
+int utf8_vervolg(unsigned char eerste) {
+    if (eerste < 0x80) return 0;
+    if (eerste < 0xC2 || eerste > 0xF4) return -1;  // a byte that follows, or one UTF-8 never has first
+    return eerste >= 0xF0 ? 3 : eerste >= 0xE0 ? 2 : 1;
+}
+
+std::uint32_t utf8_begin(unsigned char eerste) {
+    const int vervolg = utf8_vervolg(eerste);
+    return vervolg > 0 ? eerste & (0x3Fu >> vervolg) : eerste;
+}
+
 // ASCII is itself; past it the table is searched from 0x80, so that a
 // character typed is a letter or sign of the upper half, never the glyph
 // a control byte is drawn with.

@@ -28,4 +28,10 @@ char cp850_ascii(unsigned char byte);
 // The byte of a typed Unicode character, -1 where code page 850 has none.
 int cp850_byte(std::uint32_t teken);
 
+// The first byte of a character in UTF-8: how many bytes follow it (0 for
+// ASCII), -1 for a byte no character begins with; and the character's
+// bits it holds, to which each byte that follows adds its low six.
+int utf8_vervolg(unsigned char eerste);
+std::uint32_t utf8_begin(unsigned char eerste);
+
 }  // namespace krijt

@@ -128,12 +128,12 @@ void Toetsdecoder::gewoon(unsigned char b, std::vector<Toets>& toetsen) {
         // Punctuation: a character, with no key of its own here (which
         // key types it depends on the keyboard's layout).
         toetsen.push_back({0, teken});
-    } else if (b >= 0xC2 && b <= 0xF4) {
+    } else if (utf8_vervolg(b) > 0) {
         // The first byte of a character in UTF-8: the character once its
         // last byte has come, where code page 850 has it; no key.
         stand_ = Stand::utf8;
-        utf8_rest_ = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
-        utf8_teken_ = b & (b >= 0xF0 ? 0x07u : b >= 0xE0 ? 0x0Fu : 0x1Fu);
+        utf8_rest_ = utf8_vervolg(b);
+        utf8_teken_ = utf8_begin(b);
     }
     // Everything else (stray bytes) has no key here.
 }

@@ -69,9 +69,9 @@ int getal_na(const char* tekst, const char* begin) {
 long enig_teken(const char* tekst) {
     const auto* b = reinterpret_cast<const unsigned char*>(tekst);
     if (!b[0]) return -1;
-    const int volgend = b[0] < 0x80 ? 0 : b[0] >= 0xF0 ? 3 : b[0] >= 0xE0 ? 2 : b[0] >= 0xC0 ? 1 : -1;
+    const int volgend = utf8_vervolg(b[0]);
     if (volgend < 0) return -1;
-    long teken = volgend ? b[0] & (0x3F >> volgend) : b[0];
+    long teken = static_cast<long>(utf8_begin(b[0]));
     for (int i = 1; i <= volgend; ++i) {
         if ((b[i] & 0xC0) != 0x80) return -1;
         teken = teken << 6 | (b[i] & 0x3F);
