@@ -4,9 +4,12 @@ main thread's blocking time and long tasks there, the time from
 navigation to the opening screen, the main thread's time per tick while the
 figure walks, beside a text-only page at the same time, and how busy the main
 thread is while it stands still.
-Usage: /usr/bin/python3 bench/web.py build-web [RUNS]   (RUNS Lighthouse runs
-of each page, 3 unless told; after cmake --workflow --preset web
-and npm ci, which installs Lighthouse)"""
+Usage: /usr/bin/python3 bench/web.py build-web [RUNS [PAGE]]   (RUNS Lighthouse
+runs of each page, 3 unless told; after cmake --workflow --preset web
+and npm ci, which installs Lighthouse). PAGE, a folder, names another
+program's page instead of the game's, such as a course program's that reads
+a line (build-web/cursus/groet, which the web workflow builds): its weight
+and Lighthouse's figures only, since the walking needs the game."""
 
 import json
 import os
@@ -22,7 +25,9 @@ import gewicht  # noqa: E402
 from schermen import TIK  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-PAGINA = os.path.join(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web"), "pagina")
+ANDERE = sys.argv[3] if len(sys.argv) > 3 else None
+PAGINA = os.path.abspath(ANDERE) if ANDERE else \
+    os.path.join(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web"), "pagina")
 
 
 def taakduur(b):
@@ -281,6 +286,8 @@ def main():
     g = gewicht.meet(PAGINA)
     print(f"{gewicht.regel(g)}: {oordeel(sum(g.values()) <= gewicht.GRENS)}")
     lighthouse(int(sys.argv[2]) if len(sys.argv) > 2 else 3)
+    if ANDERE:
+        return
     with browsers.Server(PAGINA) as server, browsers.Chromium() as b:
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": browsers.METER})
         b.driver.execute_cdp_cmd("Performance.enable", {})

@@ -47,10 +47,17 @@ else()
 endif()
 if(KRIJT_CONSOLE STREQUAL "windows")
   install(FILES windows/bronnen.cmake windows/bronnen.rc DESTINATION ${KRIJT_DELEN_MAP}/windows ${installeer})
+  # The toolchain file this prefix was built with, for a program's own
+  # build against it (--toolchain PREFIX/share/krijt/cmake/mingw-w64.cmake).
+  if(CMAKE_TOOLCHAIN_FILE)
+    install(FILES ${CMAKE_TOOLCHAIN_FILE} DESTINATION ${KRIJT_DELEN_MAP}/cmake RENAME mingw-w64.cmake ${installeer})
+  endif()
 endif()
 if(KRIJT_CONSOLE STREQUAL "web")
   install(DIRECTORY web/ DESTINATION ${KRIJT_DELEN_MAP}/web ${installeer}
           PATTERN "*.cpp" EXCLUDE PATTERN "*.h" EXCLUDE PATTERN "__pycache__" EXCLUDE)
+  # Compiled into a program's page built without the line input.
+  install(FILES web/zonder_regelinvoer.cpp DESTINATION ${KRIJT_DELEN_MAP}/web ${installeer})
 endif()
 
 # The toolchain this prefix was built with, which the package compares with

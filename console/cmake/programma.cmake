@@ -1,6 +1,7 @@
 # A program on Krijt, from one call:
 #
-#   krijt_programma(DOEL BESCHRIJVING programma.json [MAP map] [COPYRIGHT tekst])
+#   krijt_programma(DOEL BESCHRIJVING programma.json [MAP map] [COPYRIGHT tekst]
+#                   [ZONDER_REGELINVOER])
 #
 # links the target DOEL to the console its toolchain builds for, and makes
 # what that host needs around it:
@@ -10,7 +11,10 @@
 #   version (COPYRIGHT goes into it);
 # - emscripten: a page (Krijt::web), index.html and krijt.js in MAP
 #   (by default pagina/ in the current build folder), which opens from disk
-#   and installs as an app when served.
+#   and installs as an app when served. ZONDER_REGELINVOER builds a page
+#   for a program that reads no typed lines (std::cin, scanf, getchar):
+#   its stdin is at its end from the start, and the page is lighter and
+#   quicker without the line input. Other hosts ignore it.
 # The description file (JSON) says how the hosts present the program; it is
 # checked here, at configure, and every key but "naam" has a default
 # (KRIJT_SLEUTELS below lists them).
@@ -173,7 +177,7 @@ function(krijt_beschrijving json uit)
 endfunction()
 
 function(krijt_programma doel)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "BESCHRIJVING;MAP;COPYRIGHT" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ZONDER_REGELINVOER" "BESCHRIJVING;MAP;COPYRIGHT" "")
   if(NOT arg_BESCHRIJVING)
     message(FATAL_ERROR "krijt_programma(${doel}): BESCHRIJVING (the description file) is missing")
   endif()
@@ -228,6 +232,11 @@ function(krijt_programma doel)
     if(NOT pictogram)
       set(pictogram ${KRIJT_SVG})
     endif()
-    krijt_pagina(${doel} ${arg_MAP} ${json} ${pictogram})
+    if(arg_ZONDER_REGELINVOER)
+      set(regelinvoer OFF)
+    else()
+      set(regelinvoer ON)
+    endif()
+    krijt_pagina(${doel} ${arg_MAP} ${json} ${pictogram} ${regelinvoer})
   endif()
 endfunction()

@@ -8,25 +8,44 @@ find_program(KRIJT_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(KRIJT_WEB ${CMAKE_CURRENT_LIST_DIR})
 include(${KRIJT_WEB}/thuis.cmake)
 
-function(krijt_pagina doel map beschrijving svg)
+include(${KRIJT_WEB}/node.cmake)
+
+function(krijt_pagina doel map beschrijving svg regelinvoer)
   # Linked beside the page, then packed into it.
   set(bouw ${CMAKE_CURRENT_BINARY_DIR}/${doel}-wasm)
   set_target_properties(${doel} PROPERTIES OUTPUT_NAME krijt RUNTIME_OUTPUT_DIRECTORY ${bouw})
-  # Smallest first: -Oz; the C++ library's functions and most of libc's
-  # never wait, so Asyncify leaves them as they are (nooit_wachtend.txt)
-  # and instruments the program's own code, and only those of the C++
-  # library that wait while they read a typed line from std::cin
-  # (lezend.txt: the char streams' reading, the numbers read); libc's
-  # reading (getc, scanf, fgets) it finds itself. No file system, a small
-  # malloc. The page calls main itself (start.js), in a task after the
-  # runtime's start.
+  # Asyncify instruments what may be on the stack while the program waits:
+  # the program's own code, the toolkit's, and where the program reads
+  # typed lines, the C and C++ libraries' reading of stdin. The libraries'
+  # functions that never wait it leaves as they are (nooit_wachtend.txt,
+  # and met_regelinvoer.txt, the C++ library but its reading). A program
+  # built without the line input reads nothing (zonder_regelinvoer.cpp),
+  # and none of the libraries' reading waits (zonder_regelinvoer.txt).
+  if(regelinvoer)
+    set(lijsten nooit_wachtend.txt met_regelinvoer.txt)
+  else()
+    set(lijsten nooit_wachtend.txt zonder_regelinvoer.txt)
+    target_sources(${doel} PRIVATE ${KRIJT_WEB}/zonder_regelinvoer.cpp)
+  endif()
+  set(weg ${CMAKE_CURRENT_BINARY_DIR}/${doel}_nooit_wachtend.txt)
+  set(tekst "")
+  set(delen "")
+  foreach(lijst ${lijsten})
+    file(READ ${KRIJT_WEB}/${lijst} deel)
+    string(APPEND tekst "${deel}")
+    list(APPEND delen ${KRIJT_WEB}/${lijst})
+  endforeach()
+  file(WRITE ${weg}.nieuw "${tekst}")
+  configure_file(${weg}.nieuw ${weg} COPYONLY)  # touched only when it changes
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${delen})
+  # Smallest first: -Oz. No file system, a small malloc. The page calls
+  # main itself (start.js), in a task after the runtime's start.
   target_link_options(${doel} PRIVATE -Oz -sMODULARIZE=1 -sEXPORT_NAME=maakKrijt -sFILESYSTEM=0
                       -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain
-                      -sMALLOC=emmalloc -sASYNCIFY_REMOVE=@${KRIJT_WEB}/nooit_wachtend.txt
-                      -sASYNCIFY_ADD=@${KRIJT_WEB}/lezend.txt
+                      -sMALLOC=emmalloc -sASYNCIFY_REMOVE=@${weg}
                       --pre-js=${KRIJT_WEB}/laden.js)
-  set_property(TARGET ${doel} APPEND PROPERTY LINK_DEPENDS ${KRIJT_WEB}/laden.js ${KRIJT_WEB}/nooit_wachtend.txt
-               ${KRIJT_WEB}/lezend.txt)
+  set_property(TARGET ${doel} APPEND PROPERTY LINK_DEPENDS ${KRIJT_WEB}/laden.js ${weg})
+  krijt_node_bij_link(${doel})
   add_custom_command(TARGET ${doel} POST_BUILD
     COMMAND ${KRIJT_PYTHON3} ${KRIJT_WEB}/inpakken.py ${bouw}/krijt.js ${bouw}/krijt.wasm ${map}/krijt.js
     VERBATIM)

@@ -5,13 +5,13 @@ const uitslag = document.getElementById("uitslag");
 let lopend = null;  // the running program, null once it has ended
 
 // The program has ended: what it left on the screen (its last words) is
-// said once to a screen reader.
+// said once to a screen reader, and then the page's word that it ended.
 function klaar() {
   lopend = null;
   toonAlles();
   ingedrukt.clear();
   uitslag.textContent = scherm.textContent.split("\n").map(function (r) { return r.trim(); })
-    .filter(Boolean).join(". ");
+    .concat(document.getElementById("afgelopen").textContent).filter(Boolean).join(". ");
   hoofd.classList.add("klaar");
   window.krijtKlaar = (window.krijtKlaar || 0) + 1;
 }

@@ -93,7 +93,9 @@ private:
 };
 
 // What the program wrote last, after its last wait, is shown as it ends.
-WebConsole::WebConsole() : uitvoer_(new Scherm(*this)) {
+WebConsole::WebConsole()
+    : scherm(bufferbreedte(std::max(venster_nodig[0], paginavenster(0))), BUFFER_RIJEN),
+      uitvoer_(new Scherm(*this)) {
     std::atexit([] { webconsole().teken(); });
 }
 
@@ -138,8 +140,9 @@ void WebConsole::zet_in_rij(const Invoerrecord& record) {
     krijt_toets_gekomen();
 }
 
-// A program that names the window it needs is shown whole: the part of
-// the buffer it has drawn (and the cursor), so that the cells are as large
+// A program that names the window it needs is shown whole: that window,
+// and any part of the buffer it has drawn past it (and the cursor), so
+// that the cells are as large
 // as the page allows; it grows as the program draws and never shrinks
 // while the program runs, so that the page keeps its scale. Any other is
 // shown through a window of the page's size that follows the cursor down
@@ -147,8 +150,8 @@ void WebConsole::zet_in_rij(const Invoerrecord& record) {
 void WebConsole::kies_deel(int& kolommen, int& rijen) {
     if (venster_nodig[0] > 0 || venster_nodig[1] > 0) {
         const Maat getekend = scherm.getekend();
-        kolommen = std::min(std::max({getekend.breedte, kolommen_, 1}), scherm.breedte());
-        rijen = std::min(std::max({getekend.hoogte, rijen_, 1}), scherm.hoogte());
+        kolommen = std::min(std::max({getekend.breedte, kolommen_, venster_nodig[0], 1}), scherm.breedte());
+        rijen = std::min(std::max({getekend.hoogte, rijen_, venster_nodig[1], 1}), scherm.hoogte());
         return;
     }
     venster(kolommen, rijen);
@@ -224,8 +227,9 @@ EMSCRIPTEN_KEEPALIVE int krijt_toets(int neer, int control) {
 // The C library's standard streams, caught where they leave it: emscripten's
 // libc hands every FILE's bytes to WASI's fd_write and takes them from
 // fd_read, which the runtime would otherwise give as imports (the output to
-// the browser's console, the input nowhere). Defined here, they are the
-// program's own. Output goes to the cursor as std::cout's does; stdout is
+// the browser's console, the input nowhere). Defined by the toolkit, they
+// are the program's own: the writing here, the reading in lezen.cpp.
+// Output goes to the cursor as std::cout's does; stdout is
 // unbuffered below, so that a printf shows without a line end and in
 // order with std::cout.
 namespace {
@@ -251,24 +255,6 @@ extern "C" __wasi_errno_t __wasi_fd_write(__wasi_fd_t bestand, const __wasi_ciov
         totaal += static_cast<std::uint32_t>(stukken[i].buf_len);
     }
     *geschreven = totaal;
-    return __WASI_ERRNO_SUCCESS;
-}
-
-// A line typed on the console, as much of it as the pieces hold. Only
-// what is typed already is handed out: past the line's end (or a short
-// piece) the next piece would wait for another line.
-extern "C" __wasi_errno_t __wasi_fd_read(__wasi_fd_t bestand, const __wasi_iovec_t* stukken, std::size_t aantal,
-                                         __wasi_size_t* gelezen) {
-    if (bestand != 0) return __WASI_ERRNO_BADF;
-    std::uint32_t totaal = 0;
-    for (std::size_t i = 0; i < aantal; ++i) {
-        char* bytes = reinterpret_cast<char*>(stukken[i].buf);
-        if (!stukken[i].buf_len) continue;
-        const std::size_t n = stdio_lees(bytes, stukken[i].buf_len);
-        totaal += static_cast<std::uint32_t>(n);
-        if (n < stukken[i].buf_len || bytes[n - 1] == '\n') break;
-    }
-    *gelezen = totaal;
     return __WASI_ERRNO_SUCCESS;
 }
 

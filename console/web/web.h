@@ -31,7 +31,9 @@ public:
     // Sends the page what changed since the last frame.
     void teken();
 
-    Schermbuffer scherm{BUFFER_KOLOMMEN, BUFFER_RIJEN};
+    // As wide as the window the program asks for, and at least as wide as
+    // a classic console's buffer.
+    Schermbuffer scherm;
     // What the toolkit writes through: the buffer above, taking the rest
     // neem() leaves open at the first call that may rest.
     Uitvoer& uitvoer();

@@ -10,8 +10,10 @@ pagina: each page served, in ENGINE (chromium, the default, firefox or
   name typed with a mistake erased, its age, its printf line and the last
   line before main returns; the sum through scanf, getchar, fgets, puts,
   putchar and stderr; the menu's choice, then the end of the input
-  (Ctrl+D); 100 lines in a window that follows the cursor. Each page then
-  says that the program has ended, and no error reaches the browser's log.
+  (Ctrl+D); 100 lines in a window that follows the cursor; a line of 110
+  characters in the 120 columns a program names, read back at column 105.
+  Each page then says that the program has ended, a screen reader hears
+  that too, and no error reaches the browser's log.
 Skipped (77) where the engine, its driver or Selenium is missing."""
 
 import os
@@ -28,13 +30,15 @@ VENSTER = (80, 25)                     # the page's window, by default
 
 
 def test_bouw():
+    # As a programmer's own shell has it: Debian's emscripten as installed,
+    # nothing exported for it.
     omgeving = dict(os.environ)
-    omgeving.setdefault("NODE_PATH", "/usr/share/nodejs")
+    omgeving.pop("NODE_PATH", None)
     shutil.rmtree(PAGINAS, ignore_errors=True)
     with Cursuswerkplaats(BOUW) as w:
         w.bouw_voorbeeld(f"--toolchain={uit_de_cache(BOUW, 'CMAKE_TOOLCHAIN_FILE')}",
                          f"-DKrijt_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Krijt')}", omgeving=omgeving)
-        for naam in PROGRAMMAS:
+        for naam in PROGRAMMAS + ("breed",):
             shutil.copytree(os.path.join(w.bouw, f"{naam}-pagina"), os.path.join(PAGINAS, naam))
 
 
@@ -118,6 +122,15 @@ def honderd(b, toetsen):
     assert rijen(b)[-2:] == [PROMPT + "88", ""], b.tekst()
 
 
+def breed(b, toetsen):
+    # The buffer as wide as the window the program names.
+    toont(b, "Druk op een toets.")
+    regel = "".join(chr(ord("a") + i % 26) for i in range(110))
+    assert len(b.regels()[0]) == 120 and rijen(b)[:2] == [regel, "Kolom 105: b"], b.tekst()
+    b.toets("x")
+    toont(b, "KLAAR breed")
+
+
 def test_pagina():
     vereist_module("selenium")
     from browsers import MOTOREN, Server
@@ -127,7 +140,7 @@ def test_pagina():
     with Server(PAGINAS) as server, motor() as b:
         print(b.versie)
         for naam, gebruik in (("reactie", reactie), ("groet", groet), ("som", som), ("menu", menu),
-                              ("honderd", honderd)):
+                              ("honderd", honderd), ("breed", breed)):
             print(f"-- {naam}")
             b.ga(f"{server.adres}{naam}/")
             gebruik(b, Keys)
@@ -136,6 +149,8 @@ def test_pagina():
             einde = b.js("const e = document.getElementById('afgelopen');"
                          " return [e.textContent, getComputedStyle(e).visibility]")
             assert einde == [EINDE, "visible"], einde
+            uitslag = b.js("return document.getElementById('uitslag').textContent")
+            assert uitslag.endswith(f". {EINDE}"), uitslag
             assert not b.fouten(), b.fouten()
 
 

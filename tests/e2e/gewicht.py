@@ -1,10 +1,10 @@
 """The page's weight as a host serves it, gzipped: index.html and krijt.js
-together at most 80 KB. Usage: gewicht.py PAGE_FOLDER"""
+together at most 74 KB. Usage: gewicht.py PAGE_FOLDER"""
 import gzip
 import os
 import sys
 
-GRENS = 80 * 1024
+GRENS = 74 * 1024
 
 
 def meet(map_):

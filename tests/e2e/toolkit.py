@@ -30,6 +30,11 @@ eigen_sein: the program's own Ctrl+C handler runs with the terminal given
 klok: the clock counts from the process's start.
 breed_venster: in a window of 120 columns, text at column 100, and the
   window's size.
+documentatie: docs/toolkit.md's commands as the page writes them, in bash,
+  with a home of their own and nothing exported: the toolkit alone for the
+  terminal, Windows and the page from a copy of this tree, then the page's
+  program (its three files taken from the page) built by each of the three
+  builds from its folder, and by pkg-config.
 Skipped (77) where a case's tools are missing."""
 
 import contextlib
@@ -384,6 +389,52 @@ def test_breed_venster():
             toets_en_einde(t, 0)
 
 
+def test_documentatie():
+    vereist("cmake", "c++", "bash", "pkg-config", "x86_64-w64-mingw32-g++-posix", "emcmake")
+    tekst = open(os.path.join(BRON, "docs", "toolkit.md"), encoding="utf-8").read()
+
+    def gevonden(patroon):
+        treffer = re.search(patroon, tekst, re.M | re.S)
+        assert treffer, f"docs/toolkit.md: {patroon} niet gevonden"
+        return treffer.group(1)
+
+    with tempfile.TemporaryDirectory() as thuis:
+        omgeving = {k: v for k, v in os.environ.items() if k not in ("NODE_PATH", "PKG_CONFIG_PATH")}
+        omgeving["HOME"] = thuis
+
+        def sh(opdracht, map_):
+            print("$", opdracht, flush=True)
+            subprocess.run(["bash", "-ec", opdracht], cwd=map_, env=omgeving, check=True)
+
+        boom = os.path.join(thuis, "ventje")
+        shutil.copytree(BRON, boom, ignore=shutil.ignore_patterns("build*", "node_modules", ".git"))
+        # The toolkit alone: the table's row, then the block for Windows
+        # and the page, from the tree's root.
+        for opdracht in re.findall(r"`([^`]+)`", gevonden(r"^\| this tree, the toolkit alone \| (.*?) \|")):
+            sh(opdracht, boom)
+        for regel in gevonden(r"from\nthis tree's root:\n\n((?:    [^\n]*\n)+)").splitlines():
+            sh(regel.strip(), boom)
+        assert os.path.isfile(os.path.join(thuis, "krijt-windows", "share", "krijt", "cmake", "mingw-w64.cmake"))
+
+        programma = os.path.join(thuis, "hallo")
+        os.makedirs(programma)
+        for soort, naam in (("cpp", "hallo.cpp"), ("json", "hallo.json"), ("cmake", "CMakeLists.txt")):
+            with open(os.path.join(programma, naam), "w", encoding="utf-8") as f:
+                f.write(gevonden(rf"^```{soort}\n(.*?)^```"))
+        rijen = gevonden(r"^The three builds[^\n]*\n\n[^\n]*\n\|---\|---\|---\|\n((?:\|[^\n]*\n)+)").splitlines()
+        assert len(rijen) == 3, rijen
+        for rij in rijen:
+            _, voor, opdracht, maakt, _ = rij.split("|")
+            sh(re.search(r"`([^`]+)`", opdracht).group(1), programma)
+            gemaakt = os.path.join(programma, re.search(r"`([^`]+)`", maakt).group(1))
+            assert os.path.isfile(gemaakt), f"{voor.strip()}: {gemaakt} ontbreekt"
+        # Without CMake: pkg-config, with the prefix the page names.
+        pc = gevonden(r"^- Without CMake: `([^`]+)`")
+        map_ = gevonden(r"^  \(after `(export PKG_CONFIG_PATH=[^`]+)`")
+        sh(f"{map_}; {pc}", programma)
+        assert os.path.isfile(os.path.join(programma, "hallo"))
+
+
 @contextlib.contextmanager
 def windows_werkplaats(soort=Werkplaats):
     """The toolkit built by mingw-w64 (build-windows) and installed into a
@@ -418,8 +469,9 @@ def test_web():
     vereist_module("selenium")
     from browsers import Chromium, Server
     from selenium.webdriver.common.keys import Keys
+    # Debian's emscripten as installed: nothing exported for it.
     omgeving = dict(os.environ)
-    omgeving.setdefault("NODE_PATH", "/usr/share/nodejs")
+    omgeving.pop("NODE_PATH", None)
     with Werkplaats(BOUW) as w:
         # What the toolkit installs for the page names no program of its
         # own: not the game, in its files or in its library's strings (the

@@ -25,6 +25,7 @@ BOUW = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
 PAGINA = os.path.join(BOUW, "pagina")
 AXE = os.path.join(BRON, "node_modules", "axe-core", "axe.min.js")
 MOTOR = MOTOREN[sys.argv[3] if len(sys.argv) > 3 else "chromium"]
+EINDE = "Het spel is afgelopen."  # the game's own end text (game/spel.json)
 
 
 def test_pagina():
@@ -69,9 +70,10 @@ def test_pagina():
         controleer_slotscherm(b.regels(), bonussen)
         score = f"{SCORE}{bonussen}"
 
-        # A screen reader hears the closing lines once, when the game ends.
+        # A screen reader hears the closing lines once, when the game ends,
+        # and the page's word that it has.
         b.wacht_op(b.klaar, wat="nog een keer")
-        assert b.js("return document.getElementById('uitslag').textContent") == f"{score}. {DANK}"
+        assert b.js("return document.getElementById('uitslag').textContent") == f"{score}. {DANK}. {EINDE}"
 
         # Another game, with Enter, then with the button.
         b.toets(Keys.ENTER)
