@@ -56,16 +56,21 @@ private:
 
 // std::cin reads what the C library's stdin reads, a byte at a time
 // through getc, so that cin and scanf share one line and one position:
-// the same whichever stdin the console has put in place.
+// the same whichever stdin the console has put in place. Once std::cin is
+// cleared after the end of the input, it reads on, as on a console: the
+// C library's end-of-file mark, which would keep it at the end, is
+// cleared before each read.
 class Invoerstroom : public std::streambuf {
 protected:
     int_type underflow() override {
+        std::clearerr(stdin);
         const int byte = std::getc(stdin);
         if (byte == EOF) return traits_type::eof();
         std::ungetc(byte, stdin);
         return byte;
     }
     int_type uflow() override {
+        std::clearerr(stdin);
         const int byte = std::getc(stdin);
         return byte == EOF ? traits_type::eof() : byte;
     }

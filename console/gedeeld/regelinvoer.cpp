@@ -9,19 +9,15 @@ namespace krijt {
 
 namespace {
 
-// Erases the last character echoed: back one cell (to the end of the row
-// above from the first column), a blank, and back again.
-void wis_terug(Uitvoer& uitvoer) {
+// Erases the last character echoed, which was echoed at (x, y): every
+// cell from there to the cursor blanked (all of a Tab's blanks, back over
+// the row's edge where it wrapped), and the cursor back there.
+void wis_terug(Uitvoer& uitvoer, int x, int y) {
     Scherminfo info;
     if (!uitvoer.lees_info(info)) return;
-    int x = info.cursor_x - 1, y = info.cursor_y;
-    if (x < 0) {
-        if (y == 0) return;
-        x = info.breedte - 1;
-        --y;
-    }
-    uitvoer.zet_cursor(x, y);
-    uitvoer.schrijf(" ", 1);
+    const int cellen = (info.cursor_y - y) * info.breedte + info.cursor_x - x;
+    if (!uitvoer.zet_cursor(x, y)) return;
+    for (int i = 0; i < cellen; ++i) uitvoer.schrijf(" ", 1);
     uitvoer.zet_cursor(x, y);
 }
 
@@ -31,6 +27,7 @@ std::size_t Regelinvoer::lees(Invoer& invoer, Uitvoer& uitvoer, char* doel, std:
     if (max == 0) return 0;
     if (uitgegeven_ == regel_.size()) {
         regel_.clear();
+        plekken_.clear();
         uitgegeven_ = 0;
         if (!lees_regel(invoer, uitvoer)) return 0;
     }
@@ -63,12 +60,16 @@ bool Regelinvoer::lees_regel(Invoer& invoer, Uitvoer& uitvoer) {
         if (record.toets == TOETS_BACKSPACE || teken == '\b') {
             if (regel_.empty()) continue;
             regel_.pop_back();
-            wis_terug(uitvoer);
+            wis_terug(uitvoer, plekken_.back().x, plekken_.back().y);
+            plekken_.pop_back();
         } else if (teken == EINDE) {
             return !regel_.empty();
         } else if (teken == '\t' || static_cast<unsigned char>(teken) >= 0x20) {
             if (teken == '\x7F') continue;
+            Scherminfo info;
+            if (!uitvoer.lees_info(info)) info.cursor_x = info.cursor_y = 0;
             regel_ += teken;
+            plekken_.push_back({info.cursor_x, info.cursor_y});
             uitvoer.schrijf(&teken, 1);
         }
     }

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "laag.h"
 
@@ -32,6 +33,12 @@ private:
 
     std::string regel_;
     std::size_t uitgegeven_ = 0;  // bytes of regel_ handed out
+    // Where the cursor stood before each character of regel_ was echoed:
+    // Backspace blanks from there to the cursor, a Tab's blanks too.
+    struct Plek {
+        int x, y;
+    };
+    std::vector<Plek> plekken_;
 };
 
 }  // namespace krijt

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cp850.h"
+
 namespace krijt {
 
 Schermbuffer::Schermbuffer(int breedte, int hoogte)
@@ -12,6 +14,7 @@ Schermbuffer::Schermbuffer(int breedte, int hoogte)
 bool Schermbuffer::zet_cursor(int x, int y) {
     if (!binnen(x, y)) return false;
     ++versie;
+    reeks_.nog = 0;
     cursor_x_ = x;
     cursor_y_ = y;
     return true;
@@ -74,6 +77,7 @@ bool Schermbuffer::vul_attribuut(std::uint16_t attribuut, int aantal, int x, int
 bool Schermbuffer::vulbereik(int aantal, int x, int y, std::size_t& van, std::size_t& tot) {
     if (!binnen(x, y)) return false;
     ++versie;
+    reeks_.nog = 0;
     van = index(x, y);
     tot = std::min(cellen_.size(), van + static_cast<std::size_t>(std::max(aantal, 0)));
     return true;
@@ -95,26 +99,60 @@ void Schermbuffer::schrijf(const char* bytes, std::size_t aantal) {
     ++versie;
     geschreven += aantal;
     for (std::size_t i = 0; i < aantal; ++i) {
-        const char byte = bytes[i];
-        switch (byte) {
-        case '\n':
-            volgende_regel();
-            break;
-        case '\r':
-            cursor_x_ = 0;
-            break;
-        case '\b':
-            if (cursor_x_ > 0) --cursor_x_;
-            break;
-        case '\t':
-            do zet_teken(' ');
-            while (cursor_x_ % 8 != 0);
-            break;
-        case '\a':
-            break;
-        default:
-            zet_teken(byte);
-        }
+        const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+        if (rond_reeks_af(byte)) continue;
+        if (utf8_vervolg(byte) > 0) reeks_ = {index(cursor_x_, cursor_y_), 1, utf8_vervolg(byte), utf8_begin(byte), {}};
+        verwerk(static_cast<char>(byte));
+    }
+}
+
+// A byte that follows in the sequence being written, right after the bytes
+// before it: true where it ended the sequence with a character of the code
+// page, now in the sequence's first cell. Any other byte ends the sequence
+// as the glyphs it stands in.
+bool Schermbuffer::rond_reeks_af(unsigned char byte) {
+    if (reeks_.nog == 0) return false;
+    const std::size_t hier = index(cursor_x_, cursor_y_);
+    if ((byte & 0xC0) != 0x80 || hier != reeks_.begin + static_cast<std::size_t>(reeks_.lengte)) {
+        reeks_.nog = 0;
+        return false;
+    }
+    reeks_.teken = reeks_.teken << 6 | (byte & 0x3Fu);
+    if (--reeks_.nog > 0) {
+        reeks_.onder[reeks_.lengte++ - 1] = cellen_[hier];
+        return false;
+    }
+    // Only the shortest form, of a character past ASCII.
+    static const std::uint32_t KLEINSTE[] = {0, 0x80, 0x800, 0x10000};
+    const int teken = reeks_.teken >= KLEINSTE[reeks_.lengte] ? cp850_byte(reeks_.teken) : -1;
+    if (teken < 0x80) return false;
+    for (int i = 1; i < reeks_.lengte; ++i) cellen_[reeks_.begin + static_cast<std::size_t>(i)] = reeks_.onder[i - 1];
+    cursor_x_ = static_cast<int>(reeks_.begin % static_cast<std::size_t>(breedte_));
+    cursor_y_ = static_cast<int>(reeks_.begin / static_cast<std::size_t>(breedte_));
+    zet_teken(static_cast<char>(teken));
+    return true;
+}
+
+// One byte as a console processes it.
+void Schermbuffer::verwerk(char byte) {
+    switch (byte) {
+    case '\n':
+        volgende_regel();
+        break;
+    case '\r':
+        cursor_x_ = 0;
+        break;
+    case '\b':
+        if (cursor_x_ > 0) --cursor_x_;
+        break;
+    case '\t':
+        do zet_teken(' ');
+        while (cursor_x_ % 8 != 0);
+        break;
+    case '\a':
+        break;
+    default:
+        zet_teken(byte);
     }
 }
 

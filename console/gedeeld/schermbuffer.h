@@ -2,9 +2,13 @@
 
 // A console screen buffer in memory: width x height cells of a byte and an
 // attribute, a cursor, a current attribute and a cursor shape. Output is
-// processed the way a console processes it. The terminal, web and memory
-// consoles keep the screen in one of these, and every read-back answers
-// from it; the Windows console keeps it in the console itself.
+// processed the way a console processes it, and one thing more: text in
+// UTF-8, as an editor on Linux saves a source, shows as it reads there. A
+// UTF-8 sequence of a character code page 850 has takes one cell, that
+// character's byte; any other bytes keep their code page 850 glyphs (the
+// blocks and boxes). The terminal, web and memory consoles keep the screen
+// in one of these, and every read-back answers from it; the Windows
+// console keeps it in the console itself, in its own code page.
 
 #include <algorithm>
 #include <cstdint>
@@ -103,6 +107,8 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(breedte_) + static_cast<std::size_t>(x);
     }
     void zet_teken(char teken);
+    void verwerk(char byte);
+    bool rond_reeks_af(unsigned char byte);
     void volgende_regel();
     void inhoud_tot(int x, int y);
     bool vulbereik(int aantal, int x, int y, std::size_t& van, std::size_t& tot);
@@ -118,6 +124,16 @@ private:
     Cursorinfo cursorinfo_;
     int inhoud_breedte_ = 0;
     int inhoud_hoogte_ = 0;
+    // A UTF-8 sequence being written. Its bytes so far stand in their cells
+    // as glyphs, as they would if it never ended; the last byte puts the
+    // character in the first cell and the cells after it back as they were.
+    struct Reeks {
+        std::size_t begin = 0;  // the first cell's index
+        int lengte = 0;         // its bytes so far
+        int nog = 0;            // the bytes it still needs; 0: none being written
+        std::uint32_t teken = 0;
+        Cel onder[3];           // what the bytes after the first wrote over
+    } reeks_;
 };
 
 }  // namespace krijt

@@ -146,6 +146,7 @@ void bij_formaat(int sein) {
 }  // namespace
 
 void neem_terminal(int in, int uit, std::string titel) {
+    herstel.eigenaar = getpid();
     herstel.in = in;
     herstel.uit = uit;
     herstel.titel = std::move(titel);
@@ -166,8 +167,10 @@ void neem_terminal(int in, int uit, std::string titel) {
     zet_rauw();
 }
 
+bool terminal_genomen() { return herstel.rauw_aan && getpid() == herstel.eigenaar; }
+
 void zet_terminal_terug() {
-    if (!herstel.rauw_aan) return;
+    if (!terminal_genomen()) return;
     // Wiped in the terminal's own colours: a terminal without an alternate
     // screen would keep the drawing, the shell's prompt in the middle.
     static const char terug[] = "\x1b[m\x1b(B\x1b[H\x1b[2J\x1b[?25h\x1b[?1049l";

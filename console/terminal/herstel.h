@@ -7,6 +7,7 @@
 // and only async-signal-safe calls touch it from a handler.
 
 #include <signal.h>
+#include <sys/types.h>
 #include <termios.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 namespace krijt {
 
 struct Herstel {
+    pid_t eigenaar = 0;  // the process that took the terminal; a forked child leaves it alone
     int in = -1;
     int uit = -1;
     termios oud{};
@@ -31,6 +33,10 @@ extern Herstel herstel;
 // empty), and every signal that stops, continues or ends the program handled
 // so that the terminal comes back; a signal found ignored stays ignored.
 void neem_terminal(int in, int uit, std::string titel);
+
+// Whether the terminal is taken, by this process: a child forked from the
+// program shares the terminal but never gives it back. Async-signal-safe.
+bool terminal_genomen();
 
 // Colours and character set back to the terminal's own, the program's drawing
 // wiped, the cursor home and visible, the user's own screen and title

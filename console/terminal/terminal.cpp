@@ -26,10 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "herstel.h"
 #include "invoerrij.h"
 #include "kanaal.h"
 #include "laag.h"
+#include "regelinvoer.h"
 #include "regels.h"
 #include "schermbuffer.h"
 #include "titel.h"
@@ -76,6 +78,7 @@ class TerminalConsole final : public Invoerrij {
 public:
     TerminalConsole(int in, int uit);
     ~TerminalConsole();
+    void einde();
 
     void wacht_op_invoer(int ms) override;
 
@@ -106,16 +109,24 @@ private:
 
 // The terminal's character set, as the locale names it: a terminal
 // program learns its terminal's encoding from the locale, and what kind of
-// terminal it is from TERM.
+// terminal it is from TERM. The environment's locale is asked on its own,
+// without setting it: the program's locale stays the program's.
 Tekenset tekenset_van_de_locale() {
     Tekenset::Omgeving omgeving;
-    if (std::setlocale(LC_CTYPE, "")) omgeving.codeset = nl_langinfo(CODESET);
+    std::string codeset;
+    if (const locale_t omgevingslocale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0))) {
+        codeset = nl_langinfo_l(CODESET, omgevingslocale);
+        freelocale(omgevingslocale);
+        omgeving.codeset = codeset.c_str();
+    }
     omgeving.lc_all = std::getenv("LC_ALL");
     omgeving.lc_ctype = std::getenv("LC_CTYPE");
     omgeving.lang = std::getenv("LANG");
     omgeving.term = std::getenv("TERM");
     return Tekenset::voor(omgeving);
 }
+
+TerminalConsole& terminal();
 
 TerminalConsole::TerminalConsole(int in, int uit) {
     const Tekenset tekenset = tekenset_van_de_locale();
@@ -135,12 +146,19 @@ TerminalConsole::TerminalConsole(int in, int uit) {
     const char* term = std::getenv("TERM");
     const bool titel = *venstertitel && houdt_titelstapel({term, std::getenv("KONSOLE_VERSION")});
     neem_terminal(in, uit, titel ? titel_zetten(venstertitel) : std::string());
+#if !defined(__APPLE__)  // macOS's C library has no quick_exit
+    std::at_quick_exit([] { terminal().einde(); });
+#endif
 }
 
-// The program ends: the last screen's text stays on the user's screen,
-// with the shell's prompt on the line after it.
-TerminalConsole::~TerminalConsole() {
-    if (!herstel.rauw_aan) return;
+// The program ends (its destructors, or quick_exit): the last screen's
+// text stays on the user's screen, with the shell's prompt on the line
+// after it. Not in a child forked from the program, whose terminal it is
+// not to give back.
+TerminalConsole::~TerminalConsole() { einde(); }
+
+void TerminalConsole::einde() {
+    if (!terminal_genomen()) return;
     verwerk_signalen();
     teken();
     zet_terminal_terug();
@@ -196,6 +214,9 @@ void TerminalConsole::pomp(int max_ms) {
             // readable and gives nothing. It is gone once it no longer
             // answers as a terminal.
             if (met_select_ && !isatty(herstel.in)) invoer_weg_ = true;
+            // Without a terminal to draw on, nothing read is the input's
+            // end: a file or /dev/null read to its end stays there.
+            if (regels_) invoer_weg_ = true;
             break;
         case Gelezen::weg: invoer_weg_ = true; break;  // stop asking it
         }
@@ -208,6 +229,11 @@ void TerminalConsole::pomp(int max_ms) {
         else
             zet_achteraan({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(toets.code), toets.teken});
     toetsen_.clear();
+    // The input has ended (a file read to its end, a terminal hung up): each
+    // look finds Escape, so that a key wait returns and a program's last
+    // "press a key" lets it end; it ends a line being read too.
+    if (invoer_weg_ && wachtend() == 0)
+        zet_achteraan({TOETS_GEBEURTENIS, true, static_cast<std::uint16_t>(TOETS_ESCAPE), Regelinvoer::EINDE});
 }
 
 void TerminalConsole::verwerk_signalen() {

@@ -103,6 +103,15 @@ TEST_F(Regel, BackspaceOverDeRandVanDeRij) {
     EXPECT_EQ(console.scherm.cel(0, 1).teken, ' ');
 }
 
+// Backspace after a Tab takes all of the Tab's blanks away, and the cursor
+// back to where the Tab began.
+TEST_F(Regel, BackspaceNaEenTab) {
+    console.scherm.zet_cursor(3, 2);
+    typ("ab\t\bc\r");
+    EXPECT_EQ(lees_regel(), "abc\n");
+    EXPECT_EQ(rij(2, 12), "   abc      ");
+}
+
 // The toolkit's own side: standard input's line through the console.
 TEST_F(Regel, DeStandaardinvoerLeestDeRegelVanDeConsole) {
     typ("42");

@@ -24,12 +24,19 @@ find_package: the package asked for another console, or found by another
   toolchain, says so in one sentence; a wrong description file stops
   configure with the file, the key and what is expected.
 zonder_terminal: input and output no terminal: the text as plain lines in
-  the order written, and the program's own status.
+  the order written, and the program's own status; with the input at its
+  end (/dev/null, a file read to its end) a key wait gives Escape at once,
+  and the wait after it uses no processor.
 eigen_sein: the program's own Ctrl+C handler runs with the terminal given
   back, and the program plays on.
 klok: the clock counts from the process's start.
 breed_venster: in a window of 120 columns, text at column 100, and the
   window's size.
+eigen_proces: what stays the program's own, in tmux: its locale after a
+  call of the toolkit; a child it forks, which ends without giving back
+  the terminal the parent still draws on; quick_exit, which gives it back
+  with the last screen kept; std::cin, which reads on once cleared after
+  the end of the input (Ctrl+D).
 documentatie: docs/toolkit.md's commands as the page writes them, in bash,
   with a home of their own and nothing exported: the toolkit alone for the
   terminal, Windows and the page from a copy of this tree, then the page's
@@ -41,6 +48,7 @@ import contextlib
 import glob
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -352,6 +360,16 @@ def test_zonder_terminal():
         tekst = open(bestand).read()
         assert tekst == "nog zonder toolkit\neerste regel\nderde regel\ncel 100, kleur 14 op 1\n", repr(tekst)
         assert status == 3, status
+        leeg = os.path.join(w.map, "leeg")
+        open(leeg, "w").close()
+        for bron in (os.devnull, leeg):
+            voor = resource.getrusage(resource.RUSAGE_CHILDREN)
+            with open(bron) as invoer:
+                p = subprocess.run([proef, "einde"], stdin=invoer, capture_output=True, timeout=20)
+            na = resource.getrusage(resource.RUSAGE_CHILDREN)
+            processor = na.ru_utime + na.ru_stime - voor.ru_utime - voor.ru_stime
+            assert (p.stdout, p.returncode) == (b"druk een toets\ntoets 27\n", 0), (bron, p.stdout, p.returncode)
+            assert processor < 0.25, f"{bron}: {processor:.2f} s processor in een wacht van 0.5 s"
 
 
 def test_eigen_sein():
@@ -386,6 +404,32 @@ def test_breed_venster():
             regels = op_het_scherm(t, f"{proef} breed")
             assert regels[2][100:].startswith("kolom 100"), t.tekst()
             assert regels[4].startswith("venster 120 bij 30"), t.tekst()
+            toets_en_einde(t, 0)
+
+
+def test_eigen_proces():
+    vereist("cmake", "c++", "tmux")
+    with proef_op_krijt_alleen() as (_, proef):
+        with Tmux(80, 24) as t:
+            regels = op_het_scherm(t, f"{proef} locale")
+            assert regels[1] == "locale C", t.tekst()
+            toets_en_einde(t, 0)
+        with Tmux(80, 24) as t:
+            op_het_scherm(t, f"{proef} kind")
+            assert t.rauw() and t.eigen_scherm(), "het kind gaf de terminal terug"
+            toets_en_einde(t, 0)
+        with Tmux(80, 24) as t:
+            typ_spel(t, f"{proef} snel")
+            terminal_hersteld(t, 4)
+            assert "snel weg" in t.tekst(), t.tekst()
+        with Tmux(80, 24) as t:
+            typ_spel(t, f"{proef} lezen")
+            t.wacht_op_tekst("getal:")
+            t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            t.typ("C-d")
+            t.wacht_op_tekst("einde; opnieuw:")
+            t.typ("7", "Enter")
+            t.wacht_op_tekst("gelezen 7")
             toets_en_einde(t, 0)
 
 

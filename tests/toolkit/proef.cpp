@@ -10,16 +10,27 @@
 //   klok         sleeps 1.5 s before it first asks the clock.
 //   breed        a text at column 100 of row 2, and the window's size; waits
 //                for a key.
+//   locale       its locale's character type after a call of the toolkit;
+//                waits for a key.
+//   kind         a child forked after the toolkit took the terminal ends
+//                with exit(0); then waits for a key.
+//   snel         ends with quick_exit(4) once it has drawn.
+//   einde        a key waited for, then a wait of 500 ms, and the key.
+//   lezen        a number read with std::cin until the end of the input,
+//                std::cin cleared, and a number read again; waits for a key.
 // Its names below are names the toolkit uses too, inside its namespace: the
 // program builds only while the toolkit keeps its own apart.
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -152,6 +163,55 @@ int breed() {
     return 0;
 }
 
+int locale() {
+    weergave.schrijf(Punt(0, 0), "de toolkit is er");
+    ga_naar(0, 1);
+    std::cout << "locale " << std::setlocale(LC_CTYPE, nullptr);
+    weergave.schrijf(Punt(0, 2), "druk een toets");
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+int kind() {
+    weergave.schrijf(Punt(0, 0), "de ouder");
+    std::cout.flush();
+    const pid_t pid = fork();
+    if (pid == 0) std::exit(0);  // its destructors and atexit run, as a child's do
+    int status = 0;
+    waitpid(pid, &status, 0);
+    weergave.schrijf(Punt(0, 1), "het kind is klaar, druk een toets");
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+int snel() {
+    weergave.schrijf(Punt(0, 0), "snel weg");
+    std::quick_exit(4);
+}
+
+int einde() {
+    std::cout << "druk een toets\n";
+    const int toets = get_toetscode_met_wacht();
+    wacht_ms(500);
+    std::cout << "toets " << toets << "\n";
+    return 0;
+}
+
+int lezen() {
+    ga_naar(0, 0);
+    int getal = 0;
+    std::cout << "getal: ";
+    if (!(std::cin >> getal)) {
+        std::cin.clear();
+        std::cout << "einde; opnieuw: ";
+        std::cin >> getal;
+    }
+    std::cout << "gelezen " << getal << "\n";
+    weergave.schrijf(Punt(0, 3), "druk een toets");
+    Toetsdecoder().volgende();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,6 +220,11 @@ int main(int argc, char** argv) {
     if (std::strcmp(geval, "sein") == 0 && argc > 2) return sein(argv[2]);
     if (std::strcmp(geval, "klok") == 0) return klok();
     if (std::strcmp(geval, "breed") == 0) return breed();
-    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed\n";
+    if (std::strcmp(geval, "locale") == 0) return locale();
+    if (std::strcmp(geval, "kind") == 0) return kind();
+    if (std::strcmp(geval, "snel") == 0) return snel();
+    if (std::strcmp(geval, "lezen") == 0) return lezen();
+    if (std::strcmp(geval, "einde") == 0) return einde();
+    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed | locale | kind | snel | lezen | einde\n";
     return 2;
 }
