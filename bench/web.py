@@ -284,7 +284,8 @@ def tikken(rondes=7):
 
 def main():
     g = gewicht.meet(PAGINA)
-    print(f"{gewicht.regel(g)}: {oordeel(sum(g.values()) <= gewicht.GRENS)}")
+    # The limit is the game's page's.
+    print(gewicht.regel(g) + ("" if ANDERE else f": {oordeel(sum(g.values()) <= gewicht.GRENS)}"))
     lighthouse(int(sys.argv[2]) if len(sys.argv) > 2 else 3)
     if ANDERE:
         return

@@ -81,9 +81,10 @@ protected:
 };
 
 // From before main the program's text is the console's: cout, and where
-// there is a console to draw on, cerr, clog and cin too, and the C
-// library's streams as the console needs them. Without a console the
-// errors stay apart from the output. The streams go to the console until
+// there is a console to draw on, cin too, and cerr and clog where the
+// program's standard error leads there as well, and the C library's
+// streams as the console needs them. Errors sent elsewhere (a file, a
+// pipe) stay apart from the output. The streams go to the console until
 // the program chooses plain output (zonder_console) or its end has come.
 // A program's first byte may come before main, so this is set up while
 // the program loads: the one object of the file made then.
@@ -95,11 +96,11 @@ struct Stromen {
     std::streambuf* oude_invoer = nullptr;
 
     Stromen() {
-        if (!geen_console()) {
+        if (fouten_op_de_console()) {
             fout = std::make_unique<Consolestroom>(std::cerr, naar_console);
             log = std::make_unique<Consolestroom>(std::clog, naar_console);
-            oude_invoer = std::cin.rdbuf(&invoer);
         }
+        if (!geen_console()) oude_invoer = std::cin.rdbuf(&invoer);
         stdio_naar_console();
     }
     // The program's own streams back, as it had them.
@@ -228,8 +229,11 @@ int get_toetscode_met_wacht() {
         const int toets = get_toetscode();
         if (toets > 0) return toets;
         // An empty queue: sleep until the console has something, rather
-        // than asking again and again.
-        if (toets == 0) invoer().wacht_op_invoer(1000);
+        // than asking again and again. A signal does not end a key wait.
+        if (toets == 0) {
+            invoer().wacht_op_invoer(1000);
+            invoer().onderbroken();
+        }
     }
 }
 
@@ -237,7 +241,7 @@ namespace krijt {
 
 void stdio_schrijf(const char* bytes, std::size_t aantal) { uitvoer().schrijf(bytes, aantal); }
 
-std::size_t stdio_lees(char* doel, std::size_t max) {
+long stdio_lees(char* doel, std::size_t max) {
     static Regelinvoer regelinvoer;
     Uitvoer& scherm = uitvoer();
     return regelinvoer.lees(*hStdin, scherm, doel, max);

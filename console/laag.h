@@ -77,6 +77,10 @@ public:
     virtual bool lees(Invoerrecord& record, int& aantal) = 0;
     // Blocks until an event is queued or at most ms milliseconds have passed.
     virtual void wacht_op_invoer(int ms) = 0;
+    // Whether a signal came, since the last ask, whose handler of the
+    // program's own interrupts a read (one set without SA_RESTART), as it
+    // interrupts read() in a program without the toolkit.
+    virtual bool onderbroken() { return false; }
 
 protected:
     ~Invoer() = default;
@@ -110,6 +114,11 @@ void venstergrootte(int& kolommen, int& rijen);
 // why not, in Dutch. Asks without taking the console.
 const char* geen_console();
 
+// Whether standard error leads to that console too, rather than to a file
+// or a pipe of its own (2> fouten.txt): only then do the program's errors
+// go to the screen. Asks without taking the console.
+bool fouten_op_de_console();
+
 // The program's name, which a console gives its window while the program
 // runs, where it can give the window its own title back afterwards. The
 // program brings it (its build makes it from the program's description
@@ -133,9 +142,10 @@ void stdio_terug();
 
 // The toolkit's side of those streams (console.cpp): bytes written at the
 // console's cursor, and up to max bytes of a line typed on the console's
-// own input (regelinvoer.h), 0 at the end of the input. Either takes the
-// console first, as every toolkit call does.
+// own input (regelinvoer.h), 0 at the end of the input, -1 (errno EINTR)
+// where a signal interrupted the read. Either takes the console first, as
+// every toolkit call does.
 void stdio_schrijf(const char* bytes, std::size_t aantal);
-std::size_t stdio_lees(char* doel, std::size_t max);
+long stdio_lees(char* doel, std::size_t max);
 
 }  // namespace krijt

@@ -24,14 +24,18 @@ public:
 
     // Up to max bytes of the line being read into doel, code page 850, its
     // line end included; a new line is read (and waited for) when the last
-    // is all handed out. 0 at the end of the input.
-    std::size_t lees(Invoer& invoer, Uitvoer& uitvoer, char* doel, std::size_t max);
+    // is all handed out. 0 at the end of the input; -1, errno EINTR, where
+    // a signal interrupted the wait (Invoer::onderbroken): what was typed
+    // of the line stays, and the next read goes on with it.
+    long lees(Invoer& invoer, Uitvoer& uitvoer, char* doel, std::size_t max);
 
 private:
-    // Reads a whole line into regel_; false at the end of the input.
-    bool lees_regel(Invoer& invoer, Uitvoer& uitvoer);
+    enum class Afloop { regel, einde, onderbroken };
+    // Reads a whole line into regel_.
+    Afloop lees_regel(Invoer& invoer, Uitvoer& uitvoer);
 
-    std::string regel_;
+    std::string regel_;           // the line typed so far
+    bool af_ = false;             // regel_ is a whole line, being handed out
     std::size_t uitgegeven_ = 0;  // bytes of regel_ handed out
     // Where the cursor stood before each character of regel_ was echoed:
     // Backspace blanks from there to the cursor, a Tab's blanks too.

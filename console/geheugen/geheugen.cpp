@@ -32,6 +32,7 @@ Invoer* standaard_invoer() { return &geheugenconsole(); }
 int klok_ms() { return geheugenconsole().lees_klok(); }
 void slaap_ms(int ms) { geheugenconsole().slaap(ms); }
 const char* geen_console() { return nullptr; }
+bool fouten_op_de_console() { return true; }
 void venstergrootte(int& kolommen, int& rijen) {
     kolommen = geheugenconsole().venster_kolommen;
     rijen = geheugenconsole().venster_rijen;

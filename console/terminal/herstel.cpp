@@ -70,6 +70,8 @@ bool eigen_handler(int sein) {
 }
 
 // The program's own handler, called as the kernel would have called it.
+// One set without SA_RESTART interrupts a read, as it would without the
+// toolkit: the console's wait is woken, and the line being read fails.
 void roep_programma(int sein) {
     const struct sigaction& eigen = programma[sein];
     if (eigen.sa_flags & SA_SIGINFO) {
@@ -78,6 +80,10 @@ void roep_programma(int sein) {
         eigen.sa_sigaction(sein, &info, nullptr);
     } else {
         eigen.sa_handler(sein);
+    }
+    if (!(eigen.sa_flags & SA_RESTART)) {
+        herstel.onderbroken = 1;
+        wek();
     }
 }
 
@@ -91,7 +97,9 @@ void neem_terminal_terug() {
 
 // The terminal back first; then the program's own handler, after which the
 // program may run on and the terminal is taken again, or the default
-// action, which ends it.
+// action, which ends it: what the program wrote, and the runtime's last
+// words (an uncaught exception's, a failed assert's), left on the screen
+// first, as at a normal end.
 void bij_einde(int sein) {
     const int bewaard = errno;
     zet_terminal_terug();
@@ -101,6 +109,7 @@ void bij_einde(int sein) {
         errno = bewaard;
         return;
     }
+    if (herstel.laat_achter) herstel.laat_achter();
     signal(sein, SIG_DFL);
     raise(sein);
 }

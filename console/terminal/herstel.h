@@ -24,7 +24,12 @@ struct Herstel {
     int pijp[2] = {-1, -1};  // wakes the console's wait when a signal has come
     volatile sig_atomic_t nieuw_formaat = 0;    // the window changed size
     volatile sig_atomic_t opnieuw_tekenen = 0;  // everything is to be drawn anew
+    volatile sig_atomic_t achtergelaten = 0;    // the last screen's text is on the user's screen
+    volatile sig_atomic_t onderbroken = 0;      // a handler of the program's without SA_RESTART ran
     std::string titel;  // saves the user's title and sets the program's; empty where that cannot be undone
+    // Leaves the last screen's text on the user's screen, once the terminal
+    // is given back, when a signal ends the program; async-signal-safe.
+    void (*laat_achter)() = nullptr;
 };
 extern Herstel herstel;
 

@@ -1,5 +1,6 @@
 // The C library's standard streams on the terminal's console: stdout,
-// and where there is a console to draw on stderr and stdin too, replaced
+// and where there is a console to draw on stdin too, and stderr where it
+// leads there as well (not with 2> fouten.txt), replaced
 // by files of the toolkit's own whose bytes go to the console (and come
 // from its line input), unbuffered, in order with std::cout. Where there
 // is no console, the errors stay apart and the input is the process's own.
@@ -65,7 +66,7 @@ void zet_terug(FILE*& stroom, FILE*& oud) {
 void stdio_naar_console() {
     vervang(stdout, oud_uit, uitvoerbestand());
     if (geen_console()) return;
-    vervang(stderr, oud_fout, uitvoerbestand());
+    if (fouten_op_de_console()) vervang(stderr, oud_fout, uitvoerbestand());
     vervang(stdin, oud_in, invoerbestand());
 }
 

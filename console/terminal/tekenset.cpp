@@ -104,11 +104,9 @@ Tekenset Tekenset::voor(const char* codeset, bool lijnen) {
     return set;
 }
 
-void Tekenset::als_platte_tekst(unsigned char byte, std::string& tekst) const {
-    if (glyphs_[byte].stand == LIJNEN)
-        tekst += cp850_ascii(byte);
-    else
-        tekst += glyphs_[byte].tekst();
+Tekenset::Glyph Tekenset::platte_glyph(unsigned char byte) const {
+    if (glyphs_[byte].stand != LIJNEN) return glyphs_[byte];
+    return Glyph{{cp850_ascii(byte)}, 1, ASCII};
 }
 
 Tekenset Tekenset::voor(const Omgeving& omgeving) {

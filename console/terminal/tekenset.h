@@ -53,7 +53,8 @@ public:
     // The glyph as plain text, where no escape sequence switches to the
     // line-drawing set (a kept screen, a file): blocks and lines as their
     // ASCII look-alikes, everything else as glyph() has it.
-    void als_platte_tekst(unsigned char byte, std::string& tekst) const;
+    void als_platte_tekst(unsigned char byte, std::string& tekst) const { tekst += platte_glyph(byte).tekst(); }
+    Glyph platte_glyph(unsigned char byte) const;
     bool utf8() const { return utf8_; }
 
 private:

@@ -13,6 +13,10 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <locale.h>
+#if defined(__APPLE__)
+#include <xlocale.h>  // newlocale and nl_langinfo_l: macOS keeps them apart
+#endif
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <time.h>
@@ -81,11 +85,17 @@ public:
     void einde();
 
     void wacht_op_invoer(int ms) override;
+    bool onderbroken() override {
+        const bool ja = herstel.onderbroken != 0;
+        herstel.onderbroken = 0;
+        return ja;
+    }
 
     int klok() const;
     void slaap(int ms) { pomp(ms); }
 
     Uitvoer& uitvoer() { return regels_ ? static_cast<Uitvoer&>(*regels_) : scherm; }
+    const Tekenset& tekenset() const { return weergave_.tekenset(); }
     void formaat(int& kolommen, int& rijen) const { kolommen = kolommen_; rijen = rijen_; }
 
     Schermbuffer scherm{BUFFER_KOLOMMEN, BUFFER_RIJEN};
@@ -127,6 +137,7 @@ Tekenset tekenset_van_de_locale() {
 }
 
 TerminalConsole& terminal();
+void laat_scherm_achter();
 
 TerminalConsole::TerminalConsole(int in, int uit) {
     const Tekenset tekenset = tekenset_van_de_locale();
@@ -145,6 +156,7 @@ TerminalConsole::TerminalConsole(int in, int uit) {
     weergave_.volg_de_cursor(venster_nodig[0] <= 0 && venster_nodig[1] <= 0);
     const char* term = std::getenv("TERM");
     const bool titel = *venstertitel && houdt_titelstapel({term, std::getenv("KONSOLE_VERSION")});
+    herstel.laat_achter = laat_scherm_achter;
     neem_terminal(in, uit, titel ? titel_zetten(venstertitel) : std::string());
 #if !defined(__APPLE__)  // macOS's C library has no quick_exit
     std::at_quick_exit([] { terminal().einde(); });
@@ -158,12 +170,37 @@ TerminalConsole::TerminalConsole(int in, int uit) {
 TerminalConsole::~TerminalConsole() { einde(); }
 
 void TerminalConsole::einde() {
-    if (!terminal_genomen()) return;
-    verwerk_signalen();
-    teken();
-    zet_terminal_terug();
-    const std::string tekst = als_tekst(scherm, weergave_.tekenset(), true);
-    schrijf_alles(herstel.uit, tekst.data(), tekst.size());
+    if (terminal_genomen()) {
+        verwerk_signalen();
+        teken();
+        zet_terminal_terug();
+    }
+    laat_scherm_achter();
+}
+
+// The last screen's text on the user's screen, once the terminal is given
+// back: at the end, or from the handler of a signal that ends the program
+// (a crash, Ctrl+C, a program's own handler that calls exit). Once, and
+// only by the process that took the terminal. Async-signal-safe: it asks
+// for no memory, and writes in pieces.
+void laat_scherm_achter() {
+    if (herstel.achtergelaten || herstel.eigenaar != getpid()) return;
+    herstel.achtergelaten = 1;
+    struct Naar_terminal final : Tekstuit {
+        char stuk[512];
+        std::size_t aantal = 0;
+        void schrijf(const char* bytes, std::size_t n) override {
+            if (aantal + n > sizeof stuk) leeg();
+            for (std::size_t i = 0; i < n && aantal < sizeof stuk; ++i) stuk[aantal++] = bytes[i];
+        }
+        void leeg() {
+            schrijf_alles(herstel.uit, stuk, aantal);
+            aantal = 0;
+        }
+    } uit;
+    TerminalConsole& console = terminal();
+    schrijf_als_tekst(console.scherm, console.tekenset(), true, uit);
+    uit.leeg();
 }
 
 int TerminalConsole::klok() const {
@@ -172,9 +209,11 @@ int TerminalConsole::klok() const {
                      (t.tv_nsec - programmastart.tv_nsec) / 1000000);
 }
 
+// A handler of the program's that interrupts reads ends the wait too.
 void TerminalConsole::wacht_op_invoer(int ms) {
     const int begin = klok();
-    for (int verstreken = 0; wachtend() == 0 && verstreken < ms; verstreken = verstreken_ms(klok(), begin))
+    for (int verstreken = 0; wachtend() == 0 && !herstel.onderbroken && verstreken < ms;
+         verstreken = verstreken_ms(klok(), begin))
         pomp(ms - verstreken);
 }
 
@@ -272,5 +311,6 @@ int klok_ms() { return terminal().klok(); }
 void slaap_ms(int ms) { terminal().slaap(ms); }
 void venstergrootte(int& kolommen, int& rijen) { terminal().formaat(kolommen, rijen); }
 const char* geen_console() { return waarom_niet(STDIN_FILENO, STDOUT_FILENO); }
+bool fouten_op_de_console() { return !geen_console() && isatty(STDERR_FILENO); }
 
 }  // namespace krijt

@@ -32,22 +32,40 @@ std::string csi(int n, char slot) {
     return s;
 }
 
-}  // namespace
-
 // The attribute as the kept screen shows it: light grey on black, the
 // console's plain text, is plain text there, in the user's own colours;
 // any other is the palette's, foreground and background as they were on
-// screen, so that it reads on a light theme as on a dark one.
-std::string kleur_na_afloop(std::uint16_t a) {
-    if (a == Schermbuffer::BEGIN_ATTRIBUUT) return "\x1b[0m";
-    std::string uit = "\x1b[0;";
-    getal(uit, voorgrond_sgr(a));
-    uit += ';';
-    getal(uit, achtergrond_sgr(a));
-    return uit + 'm';
+// screen, so that it reads on a light theme as on a dark one. Written into
+// the value itself: a signal handler has no memory to ask for.
+struct Kleur {
+    char bytes[16];
+    std::size_t lengte = 0;
+    void zet(const char* tekst) {
+        while (*tekst) bytes[lengte++] = *tekst++;
+    }
+    void getal(int n) {  // 30 to 107
+        if (n >= 100) bytes[lengte++] = static_cast<char>('0' + n / 100);
+        bytes[lengte++] = static_cast<char>('0' + n / 10 % 10);
+        bytes[lengte++] = static_cast<char>('0' + n % 10);
+    }
+};
+Kleur kleur_na_afloop(std::uint16_t a) {
+    Kleur k;
+    if (a == Schermbuffer::BEGIN_ATTRIBUUT) {
+        k.zet("\x1b[0m");
+        return k;
+    }
+    k.zet("\x1b[0;");
+    k.getal(voorgrond_sgr(a));
+    k.zet(";");
+    k.getal(achtergrond_sgr(a));
+    k.zet("m");
+    return k;
 }
 
-std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset, bool kleuren) {
+}  // namespace
+
+void schrijf_als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset, bool kleuren, Tekstuit& uit) {
     // A blank on the window's black shows nothing; on a colour it is a bar.
     const auto toont = [&](int x, int y) {
         const Cel& cel = scherm.cel(x, y);
@@ -60,7 +78,6 @@ std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset, bool
     };
     int hoogte = std::min(scherm.inhoud().hoogte, scherm.hoogte());
     while (hoogte > 0 && rij_leeg(hoogte - 1)) --hoogte;
-    std::string tekst;
     const std::uint16_t gewoon = Schermbuffer::BEGIN_ATTRIBUUT;
     for (int y = 0; y < hoogte; ++y) {
         // Up to the first cell that shows, plain blanks; from it to the
@@ -68,20 +85,32 @@ std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset, bool
         int van = 0, tot = scherm.breedte();
         while (tot > 0 && !toont(tot - 1, y)) --tot;
         while (van < tot && !toont(van, y)) ++van;
-        tekst.append(static_cast<std::size_t>(van), ' ');
+        for (int x = 0; x < van; ++x) uit.schrijf(" ", 1);
         std::uint16_t huidig = gewoon;
         for (int x = van; x < tot; ++x) {
             const Cel& cel = scherm.cel(x, y);
             // A blank's foreground does not show: it keeps the one set.
             const std::uint16_t a = cel.teken == ' ' ? static_cast<std::uint16_t>((cel.attribuut & 0xF0) | (huidig & 0x0F))
                                                      : cel.attribuut;
-            if (kleuren && a != huidig) tekst += kleur_na_afloop(huidig = a);
-            tekenset.als_platte_tekst(static_cast<unsigned char>(cel.teken), tekst);
+            if (kleuren && a != huidig) {
+                const Kleur k = kleur_na_afloop(huidig = a);
+                uit.schrijf(k.bytes, k.lengte);
+            }
+            const Tekenset::Glyph glyph = tekenset.platte_glyph(static_cast<unsigned char>(cel.teken));
+            uit.schrijf(glyph.bytes, glyph.lengte);
         }
-        if (kleuren && huidig != gewoon) tekst += "\x1b[0m";
-        tekst += '\n';
+        if (kleuren && huidig != gewoon) uit.schrijf("\x1b[0m", 4);
+        uit.schrijf("\n", 1);
     }
-    return tekst;
+}
+
+std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset, bool kleuren) {
+    struct Naar_tekst final : Tekstuit {
+        std::string tekst;
+        void schrijf(const char* bytes, std::size_t aantal) override { tekst.append(bytes, aantal); }
+    } uit;
+    schrijf_als_tekst(scherm, tekenset, kleuren, uit);
+    return uit.tekst;
 }
 
 Weergave::Weergave(int kolommen, int rijen, const Tekenset& tekenset)

@@ -9,6 +9,7 @@
 // window, so blanks are written out. Pure: it appends bytes to a string and
 // never touches a file.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ namespace krijt {
 // look-alikes); with kleuren, in the cells' colours too: what a screen
 // leaves behind on the terminal once the program has ended.
 std::string als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset = Tekenset(), bool kleuren = false);
+
+// Where those rows go, a piece at a time.
+class Tekstuit {
+public:
+    virtual void schrijf(const char* bytes, std::size_t aantal) = 0;
+
+protected:
+    ~Tekstuit() = default;
+};
+// The same rows handed to uit, without allocating anything: a signal
+// handler leaves them behind with it.
+void schrijf_als_tekst(const Schermbuffer& scherm, const Tekenset& tekenset, bool kleuren, Tekstuit& uit);
 
 class Weergave {
 public:

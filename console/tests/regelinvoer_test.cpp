@@ -29,7 +29,8 @@ protected:
     // What the input hands out at one read.
     std::string lees_regel() {
         char stuk[64];
-        return std::string(stuk, invoer.lees(console, console.scherm, stuk, sizeof stuk));
+        const long aantal = invoer.lees(console, console.scherm, stuk, sizeof stuk);
+        return aantal < 0 ? "<onderbroken>" : std::string(stuk, static_cast<std::size_t>(aantal));
     }
 
     std::string rij(int y, int breedte) {
@@ -118,7 +119,7 @@ TEST_F(Regel, DeStandaardinvoerLeestDeRegelVanDeConsole) {
     typ(TOETS_ENTER, '\r');
     std::string gelezen;
     for (char byte; gelezen.empty() || gelezen.back() != '\n'; gelezen += byte)  // a byte at a time, as getc
-        ASSERT_EQ(stdio_lees(&byte, 1), 1u);
+        ASSERT_EQ(stdio_lees(&byte, 1), 1L);
     EXPECT_EQ(gelezen, "42\n");
     EXPECT_EQ(get_toetscode(), -TOETS_ENTER);
 }

@@ -21,7 +21,12 @@ extern "C" __wasi_errno_t __wasi_fd_read(__wasi_fd_t bestand, const __wasi_iovec
     for (std::size_t i = 0; i < aantal; ++i) {
         char* bytes = reinterpret_cast<char*>(stukken[i].buf);
         if (!stukken[i].buf_len) continue;
-        const std::size_t n = krijt::stdio_lees(bytes, stukken[i].buf_len);
+        const long gelezen_nu = krijt::stdio_lees(bytes, stukken[i].buf_len);
+        if (gelezen_nu < 0) {
+            if (totaal == 0) return __WASI_ERRNO_INTR;
+            break;
+        }
+        const std::size_t n = static_cast<std::size_t>(gelezen_nu);
         totaal += static_cast<std::uint32_t>(n);
         if (n < stukken[i].buf_len || bytes[n - 1] == '\n') break;
     }

@@ -4,7 +4,8 @@ style (stijl.css) and the script's parts inside it, the console's palette
 build: its title, its name, its description, its window's size in cells,
 its touch buttons, each [KeyboardEvent code, label, name for a screen
 reader], and the page's own texts. The file is the one krijt_programma has
-checked and completed with its defaults.
+checked and completed with its defaults. The comments stay in the sources:
+the page a phone downloads goes without them.
 Usage: samenstellen.py BESCHRIJVING.json UIT.html"""
 
 import html
@@ -22,6 +23,15 @@ DELEN = ["scherm.js", "passen.js", "invoer.js", "start.js"]
 def lees(naam):
     with open(os.path.join(MAP, naam), encoding="utf-8") as f:
         return f.read()
+
+
+def zonder_commentaar(tekst):
+    """The text without its comments: the markup's <!-- -->, the style's
+    /* */, and the script's lines that hold a // comment and nothing else
+    (a comment after code stays: a string may hold //)."""
+    tekst = re.sub(r"<!--.*?-->\n?", "", tekst, flags=re.S)
+    tekst = re.sub(r"/\*.*?\*/\n?", "", tekst, flags=re.S)
+    return re.sub(r"^[ \t]*//[^\n]*\n", "", tekst, flags=re.M)
 
 
 def palet():
@@ -48,7 +58,9 @@ def main():
         **{f"@{naam.upper()}@": html.escape(tekst) for naam, tekst in programma["teksten"].items()},
         "@KNOPPEN@": knoppen,
     }
-    pagina = lees("pagina.html")
+    pagina = zonder_commentaar(lees("pagina.html"))
+    delen["@STIJL@"] = zonder_commentaar(delen["@STIJL@"])
+    delen["@SCRIPT@"] = zonder_commentaar(delen["@SCRIPT@"])
     for naam, tekst in delen.items():
         pagina = pagina.replace(naam, tekst)
     pagina = pagina.replace("@KOLOMMEN@", str(int(programma["kolommen"]))).replace("@RIJEN@", str(int(programma["rijen"])))

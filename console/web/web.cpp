@@ -266,6 +266,7 @@ Invoer* standaard_invoer() { return &webconsole(); }
 int klok_ms() { return webconsole().klok(); }
 void slaap_ms(int ms) { webconsole().slaap(ms); }
 const char* geen_console() { return nullptr; }
+bool fouten_op_de_console() { return true; }
 void venstergrootte(int& kolommen, int& rijen) { webconsole().venster(kolommen, rijen); }
 
 }  // namespace krijt

@@ -150,5 +150,6 @@ void venstergrootte(int& kolommen, int& rijen) {
 }
 
 const char* geen_console() { return waarom_niet(); }
+bool fouten_op_de_console() { return !waarom_niet() && is_console(GetStdHandle(STD_ERROR_HANDLE)); }
 
 }  // namespace krijt

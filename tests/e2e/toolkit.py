@@ -36,7 +36,14 @@ eigen_proces: what stays the program's own, in tmux: its locale after a
   call of the toolkit; a child it forks, which ends without giving back
   the terminal the parent still draws on; quick_exit, which gives it back
   with the last screen kept; std::cin, which reads on once cleared after
-  the end of the input (Ctrl+D).
+  the end of the input (Ctrl+D); its own Ctrl+C handler without
+  SA_RESTART, which interrupts a line being read, as it would without the
+  toolkit, what was typed staying for the next read.
+uitwegen: every way out of a program in tmux (abort, an uncaught
+  exception, a failed assert, SIGSEGV, SIGINT, SIGTERM, its own handler
+  that prints and exits): the program's status, the terminal as it was,
+  what the program wrote kept on the screen and the runtime's message
+  below it; with 2> a file, the message in the file.
 documentatie: docs/toolkit.md's commands as the page writes them, in bash,
   with a home of their own and nothing exported: the toolkit alone for the
   terminal, Windows and the page from a copy of this tree, then the page's
@@ -431,6 +438,35 @@ def test_eigen_proces():
             t.typ("7", "Enter")
             t.wacht_op_tekst("gelezen 7")
             toets_en_einde(t, 0)
+        with Tmux(80, 24) as t:
+            typ_spel(t, f"{proef} onderbreek")
+            t.wacht_op_tekst("typ een regel:")
+            t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            t.typ("a", "b")
+            t.wacht_op_tekst("typ een regel: ab")
+            t.typ("C-c")
+            t.wacht_op_tekst("onderbroken; verder:")
+            t.typ("c", "d", "Enter")
+            t.wacht_op_tekst("gelezen: abcd")
+            toets_en_einde(t, 0)
+
+
+def test_uitwegen():
+    vereist("cmake", "c++", "tmux")
+    with proef_op_krijt_alleen() as (_, proef):
+        for hoe, status, woorden in (("abort", 134, ""), ("uitzondering", 134, "what():  kapot"),
+                                     ("assert", 134, "Assertion"), ("segv", 139, ""), ("int", 130, ""),
+                                     ("term", 143, ""), ("eigen", 1, "Afgebroken")):
+            with Tmux(80, 24) as t:
+                op_het_scherm(t, f"{proef} kapot {hoe}")
+                toets_en_einde(t, status)
+                assert "voor het einde" in t.tekst() and woorden in t.tekst(), (hoe, t.tekst())
+        with Tmux(80, 24) as t:
+            op_het_scherm(t, f"{proef} kapot uitzondering 2> fout.txt")
+            toets_en_einde(t, 134)
+            assert "voor het einde" in t.tekst(), t.tekst()
+            fout = open(os.path.join(t.map, "fout.txt")).read()
+            assert "what():  kapot" in fout and "what()" not in t.tekst(), (fout, t.tekst())
 
 
 def test_documentatie():

@@ -16,6 +16,13 @@
 //                with exit(0); then waits for a key.
 //   snel         ends with quick_exit(4) once it has drawn.
 //   einde        a key waited for, then a wait of 500 ms, and the key.
+//   kapot HOE    a line on the screen and a key waited for, then its end
+//                HOE: abort, an uncaught
+//                exception (uitzondering), a failed assert, SIGSEGV (segv),
+//                SIGINT (int), SIGTERM (term), or its own SIGTERM handler
+//                that prints and calls exit(1) (eigen).
+//   onderbreek   its own SIGINT handler, set without SA_RESTART; a line read
+//                with getline, which Ctrl+C interrupts; read on.
 //   lezen        a number read with std::cin until the end of the input,
 //                std::cin cleared, and a number read again; waits for a key.
 // Its names below are names the toolkit uses too, inside its namespace: the
@@ -28,11 +35,16 @@
 #include <time.h>
 #include <unistd.h>
 
+#undef NDEBUG  // the assert below is a case of its own
+#include <cassert>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 #include "console.h"
 
@@ -197,6 +209,48 @@ int einde() {
     return 0;
 }
 
+void afgebroken(int) {
+    std::printf("Afgebroken\n");
+    std::exit(1);
+}
+
+int kapot(const char* hoe) {
+    if (std::strcmp(hoe, "eigen") == 0) signal(SIGTERM, afgebroken);
+    weergave.schrijf(Punt(0, 0), "voor het einde");
+    weergave.schrijf(Punt(0, 1), "druk een toets");
+    Toetsdecoder().volgende();
+    ga_naar(0, 2);
+    if (std::strcmp(hoe, "abort") == 0) std::abort();
+    if (std::strcmp(hoe, "uitzondering") == 0) throw std::runtime_error("kapot");
+    if (std::strcmp(hoe, "assert") == 0) assert(hoe == nullptr);
+    if (std::strcmp(hoe, "segv") == 0) raise(SIGSEGV);
+    if (std::strcmp(hoe, "int") == 0) raise(SIGINT);
+    if (std::strcmp(hoe, "term") == 0 || std::strcmp(hoe, "eigen") == 0) raise(SIGTERM);
+    return 2;
+}
+
+volatile sig_atomic_t gezien = 0;
+void bij_sein(int) { gezien = 1; }
+
+int onderbreek() {
+    struct sigaction actie {};
+    actie.sa_handler = bij_sein;
+    sigemptyset(&actie.sa_mask);
+    sigaction(SIGINT, &actie, nullptr);  // no SA_RESTART
+    ga_naar(0, 0);
+    std::cout << "typ een regel: ";
+    std::string regel;
+    if (!std::getline(std::cin, regel)) {
+        std::cout << (gezien ? "onderbroken" : "mislukt") << "; verder: ";
+        std::cin.clear();
+        std::getline(std::cin, regel);
+    }
+    std::cout << "gelezen: " << regel << "\n";
+    weergave.schrijf(Punt(0, 4), "druk een toets");
+    Toetsdecoder().volgende();
+    return 0;
+}
+
 int lezen() {
     ga_naar(0, 0);
     int getal = 0;
@@ -224,7 +278,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(geval, "kind") == 0) return kind();
     if (std::strcmp(geval, "snel") == 0) return snel();
     if (std::strcmp(geval, "lezen") == 0) return lezen();
+    if (std::strcmp(geval, "onderbreek") == 0) return onderbreek();
     if (std::strcmp(geval, "einde") == 0) return einde();
-    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed | locale | kind | snel | lezen | einde\n";
+    if (std::strcmp(geval, "kapot") == 0 && argc > 2) return kapot(argv[2]);
+    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed | locale | kind | snel | lezen | onderbreek | einde | kapot HOE\n";
     return 2;
 }
