@@ -43,7 +43,7 @@ set(KRIJT_SLEUTELS
   "rijen|NUMBER|25|the window the program needs, in rows (the page's first window, and where named, a smaller window shows a notice)"
   "knoppen|ARRAY|@leeg@|the page's touch buttons, each a KeyboardEvent code, a label and a name for a screen reader"
   "pictogram|STRING||an SVG drawing, relative to the file: the .exe's and the page's icon"
-  "teksten|OBJECT|@object@|the page's own texts: laden, zonder_script, opnieuw, scherm, einde"
+  "teksten|OBJECT|@object@|the page's own texts: laden, zonder_script, opnieuw, scherm, einde, afgebroken"
 )
 # The page's own texts and their neutral defaults.
 set(KRIJT_TEKSTEN
@@ -52,6 +52,7 @@ set(KRIJT_TEKSTEN
   "opnieuw|Opnieuw starten"
   "scherm|scherm van het programma"
   "einde|Het programma is afgelopen."
+  "afgebroken|Het programma is afgebroken."
 )
 
 # Stops configure: the file, the key and what is expected, in one sentence.

@@ -2,6 +2,7 @@
 // and its end told to the page and to a screen reader. Part of the page's
 // script, and the last: it sets the rest going.
 const uitslag = document.getElementById("uitslag");
+const afgelopen = document.getElementById("afgelopen"), EINDE = afgelopen.textContent;
 let lopend = null;  // the running program, null once it has ended
 
 // The program has ended: what it left on the screen (its last words) is
@@ -11,15 +12,26 @@ function klaar() {
   toonAlles();
   ingedrukt.clear();
   uitslag.textContent = scherm.textContent.split("\n").map(function (r) { return r.trim(); })
-    .concat(document.getElementById("afgelopen").textContent).filter(Boolean).join(". ");
+    .concat(afgelopen.textContent).filter(Boolean).join(". ");
   hoofd.classList.add("klaar");
   window.krijtKlaar = (window.krijtKlaar || 0) + 1;
+}
+
+// The program ended another way than by its end (an uncaught exception,
+// abort, a failed assert): what it wrote last is shown, the runtime's
+// message among it where the program wrote one, and the page says so.
+function afgebroken() {
+  if (!lopend) return;
+  lopend._krijt_teken();
+  afgelopen.textContent = afgelopen.dataset.afgebroken;
+  klaar();
 }
 
 // Runs the program afresh, as a terminal runs it again.
 function start() {
   hoofd.classList.remove("klaar");
   uitslag.textContent = "";
+  afgelopen.textContent = EINDE;
   const module = {
     toon: toon,
     venster: [@KOLOMMEN@, @RIJEN@],  // the window the description file asks for
@@ -30,6 +42,12 @@ function start() {
       setTimeout(function () { module.callMain([]); }, 0);
     },
     onExit: klaar,
+    // The runtime's way out: an exit goes on out of the program; anything
+    // else thrown out of it ends it here, and goes no further.
+    quit: function (status, fout) {
+      if (fout && fout.name === "ExitStatus") throw fout;
+      afgebroken();
+    },
     print: function (tekst) { console.log(tekst); },
     printErr: function (tekst) { console.error(tekst); },
   };

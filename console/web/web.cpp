@@ -214,6 +214,10 @@ WebConsole& webconsole() {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE char* krijt_toetsnaam(int welke) { return toetsnaam[welke & 1]; }
 
+// What the program wrote last, shown once it has ended another way than
+// by its end (start.js).
+EMSCRIPTEN_KEEPALIVE void krijt_teken() { webconsole().teken(); }
+
 EMSCRIPTEN_KEEPALIVE int krijt_toets(int neer, int control) {
     toetsnaam[0][sizeof toetsnaam[0] - 1] = toetsnaam[1][sizeof toetsnaam[1] - 1] = '\0';
     const int toets = virtuele_toets(toetsnaam[0], toetsnaam[1]);

@@ -11,9 +11,10 @@ pagina: each page served, in ENGINE (chromium, the default, firefox or
   line before main returns; the sum through scanf, getchar, fgets, puts,
   putchar and stderr; the menu's choice, then the end of the input
   (Ctrl+D); 100 lines in a window that follows the cursor; a line of 110
-  characters in the 120 columns a program names, read back at column 105.
-  Each page then says that the program has ended, a screen reader hears
-  that too, and no error reaches the browser's log.
+  characters in the 120 columns a program names, read back at column 105;
+  an exception nobody catches, after which its last line shows. Each page
+  then says that the program has ended (or was broken off), a screen
+  reader hears that too, and no error reaches the browser's log.
 Skipped (77) where the engine, its driver or Selenium is missing."""
 
 import os
@@ -26,6 +27,7 @@ from toolkit import BOUW, uit_de_cache
 
 PAGINAS = os.path.join(BOUW, "cursus")
 EINDE = "Het programma is afgelopen."  # the page's own words, by default
+AFGEBROKEN = "Het programma is afgebroken."
 VENSTER = (80, 25)                     # the page's window, by default
 
 
@@ -38,7 +40,7 @@ def test_bouw():
     with Cursuswerkplaats(BOUW) as w:
         w.bouw_voorbeeld(f"--toolchain={uit_de_cache(BOUW, 'CMAKE_TOOLCHAIN_FILE')}",
                          f"-DKrijt_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Krijt')}", omgeving=omgeving)
-        for naam in PROGRAMMAS + ("breed",):
+        for naam in PROGRAMMAS + ("breed", "kapot"):
             shutil.copytree(os.path.join(w.bouw, f"{naam}-pagina"), os.path.join(PAGINAS, naam))
 
 
@@ -131,6 +133,13 @@ def breed(b, toetsen):
     toont(b, "KLAAR breed")
 
 
+def kapot(b, toetsen):
+    toont(b, "Druk op een toets.")
+    b.toets("x")
+    b.wacht_op(b.klaar, wat="het einde")
+    assert rijen(b)[:3] == ["Voor het einde", "Druk op een toets.", "Nu gaat het mis"], b.tekst()
+
+
 def test_pagina():
     vereist_module("selenium")
     from browsers import MOTOREN, Server
@@ -140,17 +149,18 @@ def test_pagina():
     with Server(PAGINAS) as server, motor() as b:
         print(b.versie)
         for naam, gebruik in (("reactie", reactie), ("groet", groet), ("som", som), ("menu", menu),
-                              ("honderd", honderd), ("breed", breed)):
+                              ("honderd", honderd), ("breed", breed), ("kapot", kapot)):
             print(f"-- {naam}")
             b.ga(f"{server.adres}{naam}/")
             gebruik(b, Keys)
             # The page says the program has ended, beside what it left.
             b.wacht_op(b.klaar, wat="het einde")
+            woorden = AFGEBROKEN if naam == "kapot" else EINDE
             einde = b.js("const e = document.getElementById('afgelopen');"
                          " return [e.textContent, getComputedStyle(e).visibility]")
-            assert einde == [EINDE, "visible"], einde
+            assert einde == [woorden, "visible"], einde
             uitslag = b.js("return document.getElementById('uitslag').textContent")
-            assert uitslag.endswith(f". {EINDE}"), uitslag
+            assert uitslag.endswith(f". {woorden}"), uitslag
             assert not b.fouten(), b.fouten()
 
 
