@@ -6,6 +6,7 @@
 // refused it, the way the console functions do.
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 
 namespace krijt {
@@ -139,6 +140,12 @@ extern const int venster_nodig[2];
 // at the end.
 void stdio_naar_console();
 void stdio_terug();
+
+// Where plain lines go where there is no console (a file, a pipe, a
+// grader): the program's own standard output as the C library made it,
+// buffered as it buffers a file, so that the bytes come out in the order
+// written and as fast as without the toolkit.
+std::FILE* eigen_uitvoer();
 
 // The toolkit's side of those streams (console.cpp): bytes written at the
 // console's cursor, and up to max bytes of a line typed on the console's

@@ -2,12 +2,13 @@
 
 // The output where there is no console to draw on (a pipe, a file, a
 // grader): the cells live in a buffer in memory and answer every
-// read-back, and the text goes out as plain lines in the order it was
-// written, a line ended where the cursor goes to another row. The terminal
-// and Windows consoles use it, each with its own way of turning a byte
-// into text, of writing it, and of ending a line.
+// read-back, and the bytes go out as the program wrote them, in the order
+// it wrote them, a line ended where the cursor goes to another row. The
+// terminal and Windows consoles use it, each with its own way of writing
+// and of ending a line.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -18,13 +19,11 @@ namespace krijt {
 
 class Regels final : public Uitvoer {
 public:
-    // Appends a byte of the buffer (code page 850) as text.
-    using Glyph = std::function<void(unsigned char byte, std::string& tekst)>;
-    // Writes text where it goes.
-    using Schrijver = std::function<void(const std::string& tekst)>;
+    // Writes bytes where they go.
+    using Schrijver = std::function<void(const char* bytes, std::size_t aantal)>;
 
-    Regels(Schermbuffer& scherm, Glyph glyph, Schrijver schrijver, const char* regeleinde)
-        : scherm_(scherm), glyph_(std::move(glyph)), schrijver_(std::move(schrijver)), regeleinde_(regeleinde) {}
+    Regels(Schermbuffer& scherm, Schrijver schrijver, const char* regeleinde)
+        : scherm_(scherm), schrijver_(std::move(schrijver)), regeleinde_(regeleinde) {}
     ~Regels() { sluit_regel(); }
 
     bool zet_cursor(int x, int y) override {
@@ -48,15 +47,15 @@ public:
     bool zet_cursorinfo(const Cursorinfo& info) override { return scherm_.zet_cursorinfo(info); }
 
     void schrijf(const char* bytes, std::size_t aantal) override {
-        std::string tekst;
+        std::size_t begin = 0;
         for (std::size_t i = 0; i < aantal; ++i) {
-            open_ = bytes[i] != '\n';
-            if (open_)
-                glyph_(static_cast<unsigned char>(bytes[i]), tekst);
-            else
-                tekst += regeleinde_;
+            if (bytes[i] != '\n') continue;
+            if (i > begin) schrijver_(bytes + begin, i - begin);
+            schrijver_(regeleinde_, std::strlen(regeleinde_));
+            begin = i + 1;
         }
-        if (!tekst.empty()) schrijver_(tekst);
+        if (aantal > begin) schrijver_(bytes + begin, aantal - begin);
+        if (aantal > 0) open_ = bytes[aantal - 1] != '\n';
         scherm_.schrijf(bytes, aantal);
     }
 
@@ -64,11 +63,10 @@ private:
     void sluit_regel() {
         if (!open_) return;
         open_ = false;
-        schrijver_(regeleinde_);
+        schrijver_(regeleinde_, std::strlen(regeleinde_));
     }
 
     Schermbuffer& scherm_;
-    Glyph glyph_;
     Schrijver schrijver_;
     const char* regeleinde_;
     bool open_ = false;  // a line has text and no end yet

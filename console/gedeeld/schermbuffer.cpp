@@ -51,7 +51,7 @@ bool Schermbuffer::lees_info(Scherminfo& info) {
 bool Schermbuffer::vul_teken(char teken, int aantal, int x, int y) {
     std::size_t van, tot;
     if (!vulbereik(aantal, x, y, van, tot)) return false;
-    for (std::size_t i = van; i < tot; ++i) cellen_[i].teken = teken;
+    for (std::size_t i = van; i < tot; ++i) op(i).teken = teken;
     if (tot == van) return true;
     if (teken != ' ') {
         const int laatste_rij = static_cast<int>((tot - 1) / static_cast<std::size_t>(breedte_));
@@ -66,7 +66,7 @@ bool Schermbuffer::vul_teken(char teken, int aantal, int x, int y) {
 bool Schermbuffer::vul_attribuut(std::uint16_t attribuut, int aantal, int x, int y) {
     std::size_t van, tot;
     if (!vulbereik(aantal, x, y, van, tot)) return false;
-    for (std::size_t i = van; i < tot; ++i) cellen_[i].attribuut = attribuut;
+    for (std::size_t i = van; i < tot; ++i) op(i).attribuut = attribuut;
     if (van == 0 && tot == cellen_.size()) {
         achtergrond_ = attribuut;
         ++wissingen_;
@@ -78,7 +78,7 @@ bool Schermbuffer::vulbereik(int aantal, int x, int y, std::size_t& van, std::si
     if (!binnen(x, y)) return false;
     ++versie;
     reeks_.nog = 0;
-    van = index(x, y);
+    van = plek(x, y);
     tot = std::min(cellen_.size(), van + static_cast<std::size_t>(std::max(aantal, 0)));
     return true;
 }
@@ -98,10 +98,26 @@ bool Schermbuffer::zet_cursorinfo(const Cursorinfo& info) {
 void Schermbuffer::schrijf(const char* bytes, std::size_t aantal) {
     ++versie;
     geschreven += aantal;
+    const auto gewoon = [](unsigned char byte) { return byte >= 0x20 && byte < 0x7F; };
     for (std::size_t i = 0; i < aantal; ++i) {
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+        if (reeks_.nog == 0 && gewoon(byte)) {
+            // Most text: printable ASCII, as far as it goes on this row, in
+            // one go.
+            Cel* rij = &cellen_[index(0, cursor_y_)];
+            int laatste = -1;
+            for (; i < aantal && cursor_x_ < breedte_ && gewoon(static_cast<unsigned char>(bytes[i])); ++i) {
+                rij[cursor_x_] = Cel{bytes[i], attribuut_};
+                if (bytes[i] != ' ') laatste = cursor_x_;
+                ++cursor_x_;
+            }
+            if (laatste >= 0) inhoud_tot(laatste, cursor_y_);
+            if (cursor_x_ == breedte_) volgende_regel();
+            --i;
+            continue;
+        }
         if (rond_reeks_af(byte)) continue;
-        if (utf8_vervolg(byte) > 0) reeks_ = {index(cursor_x_, cursor_y_), 1, utf8_vervolg(byte), utf8_begin(byte), {}};
+        if (utf8_vervolg(byte) > 0) reeks_ = {plek(cursor_x_, cursor_y_), 1, utf8_vervolg(byte), utf8_begin(byte), {}};
         verwerk(static_cast<char>(byte));
     }
 }
@@ -112,21 +128,21 @@ void Schermbuffer::schrijf(const char* bytes, std::size_t aantal) {
 // as the glyphs it stands in.
 bool Schermbuffer::rond_reeks_af(unsigned char byte) {
     if (reeks_.nog == 0) return false;
-    const std::size_t hier = index(cursor_x_, cursor_y_);
+    const std::size_t hier = plek(cursor_x_, cursor_y_);
     if ((byte & 0xC0) != 0x80 || hier != reeks_.begin + static_cast<std::size_t>(reeks_.lengte)) {
         reeks_.nog = 0;
         return false;
     }
     reeks_.teken = reeks_.teken << 6 | (byte & 0x3Fu);
     if (--reeks_.nog > 0) {
-        reeks_.onder[reeks_.lengte++ - 1] = cellen_[hier];
+        reeks_.onder[reeks_.lengte++ - 1] = op(hier);
         return false;
     }
     // Only the shortest form, of a character past ASCII.
     static const std::uint32_t KLEINSTE[] = {0, 0x80, 0x800, 0x10000};
     const int teken = reeks_.teken >= KLEINSTE[reeks_.lengte] ? cp850_byte(reeks_.teken) : -1;
     if (teken < 0x80) return false;
-    for (int i = 1; i < reeks_.lengte; ++i) cellen_[reeks_.begin + static_cast<std::size_t>(i)] = reeks_.onder[i - 1];
+    for (int i = 1; i < reeks_.lengte; ++i) op(reeks_.begin + static_cast<std::size_t>(i)) = reeks_.onder[i - 1];
     cursor_x_ = static_cast<int>(reeks_.begin % static_cast<std::size_t>(breedte_));
     cursor_y_ = static_cast<int>(reeks_.begin / static_cast<std::size_t>(breedte_));
     zet_teken(static_cast<char>(teken));
@@ -173,8 +189,10 @@ void Schermbuffer::volgende_regel() {
         ++cursor_y_;
         return;
     }
-    std::copy(cellen_.begin() + breedte_, cellen_.end(), cellen_.begin());
-    std::fill(cellen_.end() - breedte_, cellen_.end(), Cel{' ', attribuut_});
+    eerste_ = eerste_ + 1 == hoogte_ ? 0 : eerste_ + 1;
+    const std::size_t laatste = index(0, hoogte_ - 1);
+    std::fill(cellen_.begin() + static_cast<std::ptrdiff_t>(laatste),
+              cellen_.begin() + static_cast<std::ptrdiff_t>(laatste) + breedte_, Cel{' ', attribuut_});
     if (inhoud_hoogte_ > 0) --inhoud_hoogte_;
 }
 

@@ -103,8 +103,20 @@ public:
 
 private:
     bool binnen(int x, int y) const { return x >= 0 && y >= 0 && x < breedte_ && y < hoogte_; }
+    // The rows are kept as a ring: a scroll moves where the first row
+    // starts (eerste_), not the cells.
     std::size_t index(int x, int y) const {
+        int rij = y + eerste_;
+        if (rij >= hoogte_) rij -= hoogte_;
+        return static_cast<std::size_t>(rij) * static_cast<std::size_t>(breedte_) + static_cast<std::size_t>(x);
+    }
+    // A cell by its place in reading order, from (0, 0).
+    std::size_t plek(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(breedte_) + static_cast<std::size_t>(x);
+    }
+    Cel& op(std::size_t plek) {
+        const std::size_t breedte = static_cast<std::size_t>(breedte_);
+        return cellen_[index(static_cast<int>(plek % breedte), static_cast<int>(plek / breedte))];
     }
     void zet_teken(char teken);
     void verwerk(char byte);
@@ -116,6 +128,7 @@ private:
     int breedte_;
     int hoogte_;
     std::vector<Cel> cellen_;
+    int eerste_ = 0;  // the row of cellen_ that is the buffer's first
     int cursor_x_ = 0;
     int cursor_y_ = 0;
     std::uint16_t attribuut_ = BEGIN_ATTRIBUUT;
@@ -128,7 +141,7 @@ private:
     // as glyphs, as they would if it never ended; the last byte puts the
     // character in the first cell and the cells after it back as they were.
     struct Reeks {
-        std::size_t begin = 0;  // the first cell's index
+        std::size_t begin = 0;  // the first cell's place (plek)
         int lengte = 0;         // its bytes so far
         int nog = 0;            // the bytes it still needs; 0: none being written
         std::uint32_t teken = 0;

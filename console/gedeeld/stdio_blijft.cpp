@@ -9,5 +9,6 @@ namespace krijt {
 
 void stdio_naar_console() {}
 void stdio_terug() {}
+std::FILE* eigen_uitvoer() { return stdout; }
 
 }  // namespace krijt

@@ -70,6 +70,8 @@ void stdio_naar_console() {
     vervang(stdin, oud_in, invoerbestand());
 }
 
+FILE* eigen_uitvoer() { return oud_uit ? oud_uit : stdout; }
+
 void stdio_terug() {
     zet_terug(stdout, oud_uit);
     zet_terug(stderr, oud_fout);

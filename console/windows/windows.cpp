@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -60,16 +61,12 @@ public:
 Console::Console() {
     std_uit = GetStdHandle(STD_OUTPUT_HANDLE);
     if (waarom_niet()) {
-        // The bytes as they are, code page 850; a line ended as a Windows
-        // text file's lines are, as the C runtime ends the program's own.
-        const HANDLE uit = std_uit;
+        // The bytes as they are, code page 850, through the program's own
+        // standard output, so that they come in order with its printf; the
+        // C runtime ends each line as a Windows text file's lines are.
         regels = std::make_unique<Regels>(
-            geheugen, [](unsigned char byte, std::string& tekst) { tekst += static_cast<char>(byte); },
-            [uit](const std::string& tekst) {
-                DWORD gedaan = 0;
-                WriteFile(uit, tekst.data(), static_cast<DWORD>(tekst.size()), &gedaan, nullptr);
-            },
-            "\r\n");
+            geheugen, [](const char* bytes, std::size_t aantal) { std::fwrite(bytes, 1, aantal, eigen_uitvoer()); },
+            "\n");
         return;
     }
     invoer = WindowsInvoer(GetStdHandle(STD_INPUT_HANDLE));

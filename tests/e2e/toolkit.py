@@ -26,7 +26,9 @@ find_package: the package asked for another console, or found by another
 zonder_terminal: input and output no terminal: the text as plain lines in
   the order written, and the program's own status; with the input at its
   end (/dev/null, a file read to its end) a key wait gives Escape at once,
-  and the wait after it uses no processor.
+  and the wait after it uses no processor; the bytes written, control
+  bytes and UTF-8 among them, come out as written, printf and std::cout in
+  the order written.
 eigen_sein: the program's own Ctrl+C handler runs with the terminal given
   back, and the program plays on.
 klok: the clock counts from the process's start.
@@ -367,6 +369,8 @@ def test_zonder_terminal():
         tekst = open(bestand).read()
         assert tekst == "nog zonder toolkit\neerste regel\nderde regel\ncel 100, kleur 14 op 1\n", repr(tekst)
         assert status == 3, status
+        uit = subprocess.run([proef, "bytes"], stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
+        assert uit.stdout == "a\tb\r\n\bc café €\n42\neinde\n".encode(), uit.stdout
         leeg = os.path.join(w.map, "leeg")
         open(leeg, "w").close()
         for bron in (os.devnull, leeg):

@@ -16,6 +16,8 @@
 //                with exit(0); then waits for a key.
 //   snel         ends with quick_exit(4) once it has drawn.
 //   einde        a key waited for, then a wait of 500 ms, and the key.
+//   bytes        control bytes and UTF-8 through printf and std::cout, in
+//                turn, after a call of the toolkit.
 //   kapot HOE    a line on the screen and a key waited for, then its end
 //                HOE: abort, an uncaught
 //                exception (uitzondering), a failed assert, SIGSEGV (segv),
@@ -201,6 +203,15 @@ int snel() {
     std::quick_exit(4);
 }
 
+int bytes() {
+    ga_naar(0, 0);
+    std::printf("a\tb\r\n");
+    std::cout << "\bc caf\xC3\xA9 \xE2\x82\xAC\n";
+    std::printf("%d\n", 42);
+    std::cout << "einde" << std::endl;
+    return 0;
+}
+
 int einde() {
     std::cout << "druk een toets\n";
     const int toets = get_toetscode_met_wacht();
@@ -280,7 +291,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(geval, "lezen") == 0) return lezen();
     if (std::strcmp(geval, "onderbreek") == 0) return onderbreek();
     if (std::strcmp(geval, "einde") == 0) return einde();
+    if (std::strcmp(geval, "bytes") == 0) return bytes();
     if (std::strcmp(geval, "kapot") == 0 && argc > 2) return kapot(argv[2]);
-    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed | locale | kind | snel | lezen | onderbreek | einde | kapot HOE\n";
+    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed | locale | kind | snel | lezen | onderbreek | einde | bytes | kapot HOE\n";
     return 2;
 }
