@@ -4,12 +4,13 @@
 // grader): the cells live in a buffer in memory and answer every
 // read-back, and the bytes go out as the program wrote them, in the order
 // it wrote them, a line ended where the cursor goes to another row. The
-// terminal and Windows consoles use it, each with its own way of writing
-// and of ending a line.
+// terminal and Windows consoles use it. The bytes go through the program's
+// own standard output (eigen_uitvoer), buffered as the C library buffers
+// a file, in order with its printf; Windows' C runtime ends each line as a
+// text file's lines end there.
 
 #include <cstdint>
-#include <cstring>
-#include <functional>
+#include <cstdio>
 #include <string>
 
 #include "laag.h"
@@ -19,11 +20,7 @@ namespace krijt {
 
 class Regels final : public Uitvoer {
 public:
-    // Writes bytes where they go.
-    using Schrijver = std::function<void(const char* bytes, std::size_t aantal)>;
-
-    Regels(Schermbuffer& scherm, Schrijver schrijver, const char* regeleinde)
-        : scherm_(scherm), schrijver_(std::move(schrijver)), regeleinde_(regeleinde) {}
+    explicit Regels(Schermbuffer& scherm) : scherm_(scherm) {}
     ~Regels() { sluit_regel(); }
 
     bool zet_cursor(int x, int y) override {
@@ -47,15 +44,9 @@ public:
     bool zet_cursorinfo(const Cursorinfo& info) override { return scherm_.zet_cursorinfo(info); }
 
     void schrijf(const char* bytes, std::size_t aantal) override {
-        std::size_t begin = 0;
-        for (std::size_t i = 0; i < aantal; ++i) {
-            if (bytes[i] != '\n') continue;
-            if (i > begin) schrijver_(bytes + begin, i - begin);
-            schrijver_(regeleinde_, std::strlen(regeleinde_));
-            begin = i + 1;
-        }
-        if (aantal > begin) schrijver_(bytes + begin, aantal - begin);
-        if (aantal > 0) open_ = bytes[aantal - 1] != '\n';
+        if (aantal == 0) return;
+        std::fwrite(bytes, 1, aantal, eigen_uitvoer());
+        open_ = bytes[aantal - 1] != '\n';
         scherm_.schrijf(bytes, aantal);
     }
 
@@ -63,12 +54,10 @@ private:
     void sluit_regel() {
         if (!open_) return;
         open_ = false;
-        schrijver_(regeleinde_, std::strlen(regeleinde_));
+        std::fputc('\n', eigen_uitvoer());
     }
 
     Schermbuffer& scherm_;
-    Schrijver schrijver_;
-    const char* regeleinde_;
     bool open_ = false;  // a line has text and no end yet
 };
 

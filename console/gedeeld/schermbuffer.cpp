@@ -190,9 +190,10 @@ void Schermbuffer::volgende_regel() {
         return;
     }
     eerste_ = eerste_ + 1 == hoogte_ ? 0 : eerste_ + 1;
-    const std::size_t laatste = index(0, hoogte_ - 1);
-    std::fill(cellen_.begin() + static_cast<std::ptrdiff_t>(laatste),
-              cellen_.begin() + static_cast<std::ptrdiff_t>(laatste) + breedte_, Cel{' ', attribuut_});
+    // A blank row in the current attribute, kept to copy from.
+    if (lege_rij_.empty() || lege_rij_.front().attribuut != attribuut_)
+        lege_rij_.assign(static_cast<std::size_t>(breedte_), Cel{' ', attribuut_});
+    std::copy(lege_rij_.begin(), lege_rij_.end(), cellen_.begin() + static_cast<std::ptrdiff_t>(index(0, hoogte_ - 1)));
     if (inhoud_hoogte_ > 0) --inhoud_hoogte_;
 }
 

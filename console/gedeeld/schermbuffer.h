@@ -129,6 +129,7 @@ private:
     int hoogte_;
     std::vector<Cel> cellen_;
     int eerste_ = 0;  // the row of cellen_ that is the buffer's first
+    std::vector<Cel> lege_rij_;
     int cursor_x_ = 0;
     int cursor_y_ = 0;
     std::uint16_t attribuut_ = BEGIN_ATTRIBUUT;

@@ -147,10 +147,9 @@ TerminalConsole::TerminalConsole(int in, int uit) {
         // Nothing to take: the keys are the input's bytes, where it has any.
         herstel.in = in;
         herstel.uit = uit;
-        // The bytes as the program wrote them, through its own standard
-        // output: a grader compares them byte for byte.
-        regels_ = std::make_unique<Regels>(
-            scherm, [](const char* bytes, std::size_t aantal) { std::fwrite(bytes, 1, aantal, eigen_uitvoer()); }, "\n");
+        // The bytes as the program wrote them (regels.h): a grader compares
+        // them byte for byte.
+        regels_ = std::make_unique<Regels>(scherm);
         return;
     }
     weergave_ = Weergave(kolommen_, rijen_, tekenset);
