@@ -82,11 +82,22 @@ mergeInto(LibraryManager.library, {
 
   // Hands control back to the browser until the rest ends. The program
   // goes on as the runtime's own timers do (callUserCallback), so that its
-  // end after the last rest ends the runtime too.
+  // end after the last rest ends the runtime too. Anything else thrown out
+  // of it (an exception nobody caught, abort) ends it here, where the page
+  // hears of it (Module.afgebroken, which says whether it was that), and
+  // goes no further.
   krijt_rust__deps: ["$krijtKlok", "$callUserCallback"],
   krijt_rust: function (ms, totToets) {
     Asyncify.handleSleep(function (wekOp) {
-      krijtKlok.rusten(ms, totToets, function () { callUserCallback(wekOp); });
+      krijtKlok.rusten(ms, totToets, function () {
+        callUserCallback(function () {
+          try {
+            wekOp();
+          } catch (e) {
+            if (!Module.afgebroken || !Module.afgebroken(e)) throw e;
+          }
+        });
+      });
     });
   },
 

@@ -17,14 +17,19 @@ function klaar() {
   window.krijtKlaar = (window.krijtKlaar || 0) + 1;
 }
 
-// The program ended another way than by its end (an uncaught exception,
-// abort, a failed assert): what it wrote last is shown, the runtime's
-// message among it where the program wrote one, and the page says so.
-function afgebroken() {
-  if (!lopend) return;
-  lopend._krijt_teken();
-  afgelopen.textContent = afgelopen.dataset.afgebroken;
-  klaar();
+// What the runtime threw out of the program: its exit (false: it goes on
+// out), or an end of another kind (an exception nobody caught, abort, a
+// failed assert), after which what the program wrote last is shown, the
+// runtime's message among it where the program wrote one, and the page
+// says the program was broken off.
+function afgebroken(fout) {
+  if (fout == "unwind" || (fout && fout.name === "ExitStatus")) return false;
+  if (lopend) {
+    lopend._krijt_teken();
+    afgelopen.textContent = afgelopen.dataset.afgebroken;
+    klaar();
+  }
+  return true;
 }
 
 // Runs the program afresh, as a terminal runs it again.
@@ -39,15 +44,17 @@ function start() {
     // (its constructors) the two would make one long task.
     onRuntimeInitialized: function () {
       lopend = module;
-      setTimeout(function () { module.callMain([]); }, 0);
+      setTimeout(function () {
+        // Broken off before its first rest: the runtime throws it on.
+        try {
+          module.callMain([]);
+        } catch (e) {
+          if (!afgebroken(e)) throw e;
+        }
+      }, 0);
     },
     onExit: klaar,
-    // The runtime's way out: an exit goes on out of the program; anything
-    // else thrown out of it ends it here, and goes no further.
-    quit: function (status, fout) {
-      if (fout && fout.name === "ExitStatus") throw fout;
-      afgebroken();
-    },
+    afgebroken: afgebroken,  // from a rest's end (klok.js)
     print: function (tekst) { console.log(tekst); },
     printErr: function (tekst) { console.error(tekst); },
   };
