@@ -430,8 +430,8 @@ def test_eigen_proces():
             assert t.rauw() and t.eigen_scherm(), "het kind gaf de terminal terug"
             toets_en_einde(t, 0)
         with Tmux(80, 24) as t:
-            typ_spel(t, f"{proef} snel")
-            terminal_hersteld(t, 4)
+            op_het_scherm(t, f"{proef} snel")
+            toets_en_einde(t, 4)
             assert "snel weg" in t.tekst(), t.tekst()
         with Tmux(80, 24) as t:
             typ_spel(t, f"{proef} lezen")

@@ -14,7 +14,7 @@
 //                waits for a key.
 //   kind         a child forked after the toolkit took the terminal ends
 //                with exit(0); then waits for a key.
-//   snel         ends with quick_exit(4) once it has drawn.
+//   snel         waits for a key, then ends with quick_exit(4).
 //   einde        a key waited for, then a wait of 500 ms, and the key.
 //   bytes        control bytes and UTF-8 through printf and std::cout, in
 //                turn, after a call of the toolkit.
@@ -199,7 +199,8 @@ int kind() {
 }
 
 int snel() {
-    weergave.schrijf(Punt(0, 0), "snel weg");
+    weergave.schrijf(Punt(0, 0), "snel weg; druk een toets");
+    get_toetscode_met_wacht();
     std::quick_exit(4);
 }
 
