@@ -83,32 +83,33 @@ protected:
 // From before main the program's text is the console's: cout, and where
 // there is a console to draw on, cin too, and cerr and clog where the
 // program's standard error leads there as well, and the C library's
-// streams as the console needs them. Errors sent elsewhere (a file, a
+// streams as the console needs them. A console that catches the output
+// where the descriptors lead leaves cout, cerr and clog alone. Errors sent elsewhere (a file, a
 // pipe) stay apart from the output. The streams go to the console until
 // the program chooses plain output (zonder_console) or its end has come.
 // A program's first byte may come before main, so this is set up while
 // the program loads: the one object of the file made then.
 struct Stromen {
     bool naar_console = true;
-    Consolestroom uit{std::cout, naar_console};
-    std::unique_ptr<Consolestroom> fout, log;
+    std::unique_ptr<Consolestroom> uit, fout, log;
     Invoerstroom invoer;
     std::streambuf* oude_invoer = nullptr;
 
     Stromen() {
+        if (!geen_console()) oude_invoer = std::cin.rdbuf(&invoer);
+        if (stdio_naar_console()) return;
+        uit = std::make_unique<Consolestroom>(std::cout, naar_console);
         if (fouten_op_de_console()) {
             fout = std::make_unique<Consolestroom>(std::cerr, naar_console);
             log = std::make_unique<Consolestroom>(std::clog, naar_console);
         }
-        if (!geen_console()) oude_invoer = std::cin.rdbuf(&invoer);
-        stdio_naar_console();
     }
     // The program's own streams back, as it had them.
     void geef_terug() {
         if (!naar_console) return;
         naar_console = false;
         stdio_terug();
-        uit.geef_terug();
+        if (uit) uit->geef_terug();
         if (fout) fout->geef_terug();
         if (log) log->geef_terug();
         if (oude_invoer) std::cin.rdbuf(oude_invoer);
@@ -121,10 +122,13 @@ Stromen stromen;
 // itself ends: what is written after goes where it went before the
 // toolkit.
 void neem_console() {
-    if (hStdout) return;
-    hStdout = standaard_uitvoer();
-    hStdin = standaard_invoer();
+    // Once, whichever thread comes first: the console's own may draw the
+    // program's first byte while main makes its first call.
     struct Einde {
+        Einde() {
+            hStdout = standaard_uitvoer();
+            hStdin = standaard_invoer();
+        }
         ~Einde() { stromen.geef_terug(); }
     };
     static Einde einde;

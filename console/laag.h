@@ -134,11 +134,13 @@ extern const char venstertitel[];
 extern const int venster_nodig[2];
 
 // The C library's standard streams (printf, puts, scanf, getchar, stderr)
-// turned to the console, where this console needs it: on the terminal they
-// are files of the toolkit's own; the page catches them lower down and
-// Windows has them on its console already. Turned before main, and back
-// at the end.
-void stdio_naar_console();
+// turned to the console, where this console needs it: on the terminal the
+// descriptors they write to are caught and stdin is a file of the
+// toolkit's own; the page catches them lower down and Windows has them on
+// its console already. Turned before main, and back at the end. True where
+// the console catches the output at the descriptors: then std::cout,
+// std::cerr and std::clog stay as the C++ library made them too.
+bool stdio_naar_console();
 void stdio_terug();
 
 // Where plain lines go where there is no console (a file, a pipe, a

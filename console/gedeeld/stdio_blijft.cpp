@@ -7,7 +7,7 @@
 
 namespace krijt {
 
-void stdio_naar_console() {}
+bool stdio_naar_console() { return false; }
 void stdio_terug() {}
 std::FILE* eigen_uitvoer() { return stdout; }
 

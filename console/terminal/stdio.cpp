@@ -1,16 +1,19 @@
-// The C library's standard streams on the terminal's console: stdout,
-// and where there is a console to draw on stdin too, and stderr where it
-// leads there as well (not with 2> fouten.txt), replaced
-// by files of the toolkit's own whose bytes go to the console (and come
-// from its line input), unbuffered, in order with std::cout. Where there
-// is no console, the errors stay apart and the input is the process's own.
-// The C library lets a program put another file in its place; glibc makes
-// such a file with fopencookie, the BSDs and macOS with funopen.
+// The C library's standard streams on the terminal's console. Where there
+// is a console to draw on, stdout, and stderr where it leads there as well
+// (not with 2> fouten.txt), stay the program's own: their descriptors are
+// caught (uitvang.h). stdin is replaced by a file of the toolkit's own
+// whose bytes come from its line input. Where there is no console, stdout
+// is replaced by such a file, whose bytes go to the plain lines
+// (regels.h), unbuffered, in order with std::cout; the errors stay apart
+// and the input is the process's own. The C library lets a program put
+// another file in its place; glibc makes such a file with fopencookie,
+// the BSDs and macOS with funopen.
 
 #include <stdio.h>
 #include <sys/types.h>
 
 #include "laag.h"
+#include "uitvang.h"
 
 namespace krijt {
 
@@ -63,16 +66,25 @@ void zet_terug(FILE*& stroom, FILE*& oud) {
 
 }  // namespace
 
-void stdio_naar_console() {
-    vervang(stdout, oud_uit, uitvoerbestand());
-    if (geen_console()) return;
-    if (fouten_op_de_console()) vervang(stderr, oud_fout, uitvoerbestand());
+bool stdio_naar_console() {
+    if (geen_console()) {
+        vervang(stdout, oud_uit, uitvoerbestand());
+        return false;
+    }
+    const bool gevangen = vang_en_toon(fouten_op_de_console());
+    if (!gevangen) {
+        vervang(stdout, oud_uit, uitvoerbestand());
+        if (fouten_op_de_console()) vervang(stderr, oud_fout, uitvoerbestand());
+    }
     vervang(stdin, oud_in, invoerbestand());
+    return gevangen;
 }
 
 FILE* eigen_uitvoer() { return oud_uit ? oud_uit : stdout; }
 
 void stdio_terug() {
+    fflush(stdout);
+    laat_uitvoer_los();
     zet_terug(stdout, oud_uit);
     zet_terug(stderr, oud_fout);
     zet_terug(stdin, oud_in);

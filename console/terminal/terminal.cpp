@@ -1,7 +1,11 @@
 // The console on a POSIX terminal. There is no console to ask, so this file
 // is the console: the screen buffer lives in memory and answers every
 // read-back, a renderer shows it on the terminal with VT sequences, and the
-// terminal's bytes are decoded into key events. It takes the terminal
+// terminal's bytes are decoded into key events. What the program writes
+// comes from the pseudo-terminal its descriptors lead to (uitvang.h): it
+// is drawn before every toolkit call, and by a thread of the console's
+// while the program is busy elsewhere, a frame at most 16 ms after the
+// bytes. One lock keeps the two apart. It takes the terminal
 // (herstel.cpp gives it back on every way out, and takes it again after a
 // stop), and leaves what the last screen said on the user's own screen as
 // plain lines, as a console window keeps its last screen. Where input or
@@ -18,16 +22,23 @@
 #include <xlocale.h>  // newlocale and nl_langinfo_l: macOS keeps them apart
 #endif
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console.h"
@@ -40,6 +51,7 @@
 #include "schermbuffer.h"
 #include "titel.h"
 #include "toetsdecoder.h"
+#include "uitvang.h"
 #include "weergave.h"
 
 namespace krijt {
@@ -54,6 +66,12 @@ timespec nu() {
     return t;
 }
 const timespec programmastart = nu();
+
+int klokstand() {
+    const timespec t = nu();
+    return klok_rond((static_cast<std::int64_t>(t.tv_sec) - programmastart.tv_sec) * 1000 +
+                     (t.tv_nsec - programmastart.tv_nsec) / 1000000);
+}
 
 // Whether the terminal can be drawn on: a terminal on both sides, which
 // can move the cursor. An unset TERM is taken to be a VT-compatible
@@ -76,6 +94,61 @@ void terminalformaat(int fd, int& kolommen, int& rijen) {
     }
 }
 
+// The lock between the program's threads, which call the toolkit, and the
+// thread that draws the caught output. Recursive: a handler of the
+// program's that calls exit ends the console from inside a toolkit call.
+// Never freed, since that thread may outlive every destructor.
+std::recursive_timed_mutex& slot() {
+    static auto* slot = new std::recursive_timed_mutex;
+    return *slot;
+}
+
+class TerminalConsole;
+
+// What the program has written and its streams still hold, sent on before
+// the toolkit draws, moves the cursor or waits: the order on the screen is
+// the order written, as on a console, where the C runtime writes as it
+// goes; std::cout too, where the program has untied it from stdio.
+void spoel_programma() {
+    std::cout.flush();
+    std::fflush(stdout);
+}
+
+// The screen buffer, brought up to date with the caught output before each
+// call, under the lock, once the program's streams are flushed
+// (spoel_programma).
+class Bijgewerkt final : public Uitvoer {
+public:
+    Bijgewerkt(Schermbuffer& scherm, TerminalConsole& console) : scherm_(scherm), console_(console) {}
+
+    bool zet_cursor(int x, int y) override { return met([&] { return scherm_.zet_cursor(x, y); }); }
+    bool zet_attribuut(std::uint16_t a) override { return met([&] { return scherm_.zet_attribuut(a); }); }
+    bool lees_teken(int x, int y, char& t) override { return met([&] { return scherm_.lees_teken(x, y, t); }); }
+    bool lees_attribuut(int x, int y, std::uint16_t& a) override {
+        return met([&] { return scherm_.lees_attribuut(x, y, a); });
+    }
+    bool lees_info(Scherminfo& info) override { return met([&] { return scherm_.lees_info(info); }); }
+    bool vul_teken(char t, int n, int x, int y) override { return met([&] { return scherm_.vul_teken(t, n, x, y); }); }
+    bool vul_attribuut(std::uint16_t a, int n, int x, int y) override {
+        return met([&] { return scherm_.vul_attribuut(a, n, x, y); });
+    }
+    bool lees_cursorinfo(Cursorinfo& info) override { return met([&] { return scherm_.lees_cursorinfo(info); }); }
+    bool zet_cursorinfo(const Cursorinfo& info) override { return met([&] { return scherm_.zet_cursorinfo(info); }); }
+    void schrijf(const char* bytes, std::size_t aantal) override {
+        met([&] {
+            scherm_.schrijf(bytes, aantal);
+            return true;
+        });
+    }
+
+private:
+    template <class Doe>
+    bool met(Doe doe);
+
+    Schermbuffer& scherm_;
+    TerminalConsole& console_;
+};
+
 // Keys waiting beyond the queue's limit stay in the terminal's own buffer
 // until the program takes some.
 class TerminalConsole final : public Invoerrij {
@@ -94,15 +167,24 @@ public:
     int klok() const;
     void slaap(int ms) { pomp(ms); }
 
-    Uitvoer& uitvoer() { return regels_ ? static_cast<Uitvoer&>(*regels_) : scherm; }
+    Uitvoer& uitvoer() { return regels_ ? static_cast<Uitvoer&>(*regels_) : bijgewerkt_; }
     const Tekenset& tekenset() const { return weergave_.tekenset(); }
     void formaat(int& kolommen, int& rijen) const { kolommen = kolommen_; rijen = rijen_; }
 
     Schermbuffer scherm{BUFFER_KOLOMMEN, BUFFER_RIJEN};
 
+    // The caught output drawn into the buffer; under the lock.
+    void haal_uitvoer() {
+        char bytes[4096];
+        while (const std::size_t n = lees_gevangen(bytes, sizeof bytes)) scherm.schrijf(bytes, n);
+    }
+    void teken_gevangen();
+
 private:
     void voor_kijken() override { pomp(0); }
     void pomp(int max_ms);
+    void lees_uit_stdin(int wachten);
+    void zet_toetsen_klaar();
     void teken();
     void verwerk_signalen();
 
@@ -115,7 +197,16 @@ private:
     bool met_select_ = false;
     int kolommen_ = BUFFER_KOLOMMEN, rijen_ = VENSTER_RIJEN;  // the window, as last measured
     std::unique_ptr<Regels> regels_;             // where there is no terminal to draw on
+    Bijgewerkt bijgewerkt_{scherm, *this};
 };
+
+template <class Doe>
+bool Bijgewerkt::met(Doe doe) {
+    spoel_programma();
+    std::lock_guard<std::recursive_timed_mutex> op(slot());
+    console_.haal_uitvoer();
+    return doe();
+}
 
 // The terminal's character set, as the locale names it: a terminal
 // program learns its terminal's encoding from the locale, and what kind of
@@ -138,6 +229,18 @@ Tekenset tekenset_van_de_locale() {
 
 TerminalConsole& terminal();
 void laat_scherm_achter();
+
+// Whether the C library holds bytes of f it has read ahead.
+bool al_gelezen(std::FILE* f) {
+#if defined(__GLIBC__)
+    return f->_IO_read_ptr < f->_IO_read_end;
+#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+    return f->_r > 0;
+#else
+    (void)f;
+    return false;
+#endif
+}
 
 TerminalConsole::TerminalConsole(int in, int uit) {
     const Tekenset tekenset = tekenset_van_de_locale();
@@ -170,9 +273,18 @@ TerminalConsole::TerminalConsole(int in, int uit) {
 TerminalConsole::~TerminalConsole() { einde(); }
 
 void TerminalConsole::einde() {
-    if (terminal_genomen()) {
-        verwerk_signalen();
-        teken();
+    spoel_programma();
+    {
+        // A handler of the program's, on another thread than the one in a
+        // toolkit call, may end the program: the end comes all the same.
+        std::unique_lock<std::recursive_timed_mutex> op(slot(), std::chrono::milliseconds(500));
+        vangst.tekenaar_stop = 1;
+        haal_uitvoer();
+        if (terminal_genomen()) {
+            verwerk_signalen();
+            teken();
+        }
+        laat_uitvoer_los();
         zet_terminal_terug();
     }
     laat_scherm_achter();
@@ -186,6 +298,15 @@ void TerminalConsole::einde() {
 void laat_scherm_achter() {
     if (herstel.achtergelaten || herstel.eigenaar != getpid()) return;
     herstel.achtergelaten = 1;
+    // The drawing thread finishes what it holds, and takes no more: the
+    // last bytes (a runtime's message before abort) are either in the
+    // buffer or still waiting, and go out after it as they are.
+    vangst.tekenaar_stop = 1;
+    for (int i = 0; i < 200 && vangst.tekenaar_bezig; ++i) {
+        const timespec ms{0, 1000000};
+        nanosleep(&ms, nullptr);
+    }
+    laat_uitvoer_los();
     struct Naar_terminal final : Tekstuit {
         char stuk[512];
         std::size_t aantal = 0;
@@ -201,13 +322,10 @@ void laat_scherm_achter() {
     TerminalConsole& console = terminal();
     schrijf_als_tekst(console.scherm, console.tekenset(), true, uit);
     uit.leeg();
+    while ((uit.aantal = lees_gevangen(uit.stuk, sizeof uit.stuk)) > 0) uit.leeg();
 }
 
-int TerminalConsole::klok() const {
-    const timespec t = nu();
-    return klok_rond((static_cast<std::int64_t>(t.tv_sec) - programmastart.tv_sec) * 1000 +
-                     (t.tv_nsec - programmastart.tv_nsec) / 1000000);
-}
+int TerminalConsole::klok() const { return klokstand(); }
 
 // A handler of the program's that interrupts reads ends the wait too.
 void TerminalConsole::wacht_op_invoer(int ms) {
@@ -220,14 +338,24 @@ void TerminalConsole::wacht_op_invoer(int ms) {
 // Brings the terminal up to date, then waits at most max_ms for bytes from
 // the terminal or a signal, and turns what came into key events.
 void TerminalConsole::pomp(int max_ms) {
-    verwerk_signalen();
-    teken();
+    spoel_programma();  // a prompt without its line end, before the wait
+    {
+        std::lock_guard<std::recursive_timed_mutex> op(slot());
+        haal_uitvoer();
+        verwerk_signalen();
+        teken();
+    }
 
     int wachten = max_ms < 0 ? 0 : max_ms;
     const int decoder_wacht = decoder_.wachttijd(klok());
     if (decoder_wacht >= 0 && decoder_wacht < wachten) wachten = decoder_wacht;
 
     const bool ruimte = !invoer_weg_ && heeft_ruimte();
+    if (regels_) {
+        if (ruimte) lees_uit_stdin(wachten);
+        zet_toetsen_klaar();
+        return;
+    }
     pollfd fds[2] = {{herstel.pijp[0], POLLIN, 0}, {herstel.in, static_cast<short>(ruimte ? POLLIN : 0), 0}};
     const nfds_t aantal = ruimte ? 2 : 1;
     const int klaar = met_select_ ? wacht_met_select(fds, aantal, wachten) : poll(fds, aantal, wachten);
@@ -236,6 +364,7 @@ void TerminalConsole::pomp(int max_ms) {
         char weg[64];
         while (read(herstel.pijp[0], weg, sizeof weg) > 0) {
         }
+        std::lock_guard<std::recursive_timed_mutex> op(slot());
         verwerk_signalen();
         teken();
     }
@@ -253,13 +382,36 @@ void TerminalConsole::pomp(int max_ms) {
             // readable and gives nothing. It is gone once it no longer
             // answers as a terminal.
             if (met_select_ && !isatty(herstel.in)) invoer_weg_ = true;
-            // Without a terminal to draw on, nothing read is the input's
-            // end: a file or /dev/null read to its end stays there.
-            if (regels_) invoer_weg_ = true;
             break;
         case Gelezen::weg: invoer_weg_ = true; break;  // stop asking it
         }
     }
+    zet_toetsen_klaar();
+}
+
+// Without a terminal the keys are the input's bytes, taken through the
+// program's own stdin, so that cin, scanf and key waits take them in turn
+// and in order, as a grader's input file means them. A line end is passed
+// over: a console's line read takes the line's end with it, and a key
+// wait never sees it. stdin's buffer is looked at before its descriptor:
+// bytes read ahead by the C library are there already.
+void TerminalConsole::lees_uit_stdin(int wachten) {
+    if (!al_gelezen(stdin)) {
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        if (poll(&fd, 1, wachten) <= 0) return;
+    }
+    int byte = std::getc(stdin);
+    while (byte == '\n' || byte == '\r') byte = std::getc(stdin);
+    if (byte == EOF) {
+        invoer_weg_ = true;
+        return;
+    }
+    const char teken = static_cast<char>(byte);
+    decoder_.voed(&teken, 1, klok(), toetsen_);
+}
+
+// The decoder's keys into the queue; at the input's end, Escape.
+void TerminalConsole::zet_toetsen_klaar() {
     decoder_.tik(klok(), toetsen_);
     // A terminal tells only of presses, so presses are all there are.
     for (const Toets& toets : toetsen_)
@@ -280,6 +432,7 @@ void TerminalConsole::verwerk_signalen() {
         herstel.nieuw_formaat = 0;
         terminalformaat(herstel.uit, kolommen_, rijen_);
         weergave_.zet_formaat(kolommen_, rijen_);
+        zet_gevangen_formaat(kolommen_, rijen_);
         getekende_versie_ = ~std::uint64_t{0};
     }
     if (herstel.opnieuw_tekenen) {
@@ -298,12 +451,64 @@ void TerminalConsole::teken() {
     schrijf_alles(herstel.uit, uitvoer_.data(), uitvoer_.size());
 }
 
+// A frame for bytes that came while the program was not in a toolkit call,
+// unless a call has drawn them since.
+void TerminalConsole::teken_gevangen() { teken(); }
+
 TerminalConsole& terminal() {
-    static TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
+    static TerminalConsole console(STDIN_FILENO, vangst.kant >= 0 ? vangst.uit : STDOUT_FILENO);
     return console;
 }
 
+// The thread that draws the caught output while the program is busy
+// elsewhere: bytes are read as they come, and shown in a frame 16 ms
+// later, by which time a program that draws has usually shown them
+// itself. The program's first byte takes the console, as its first
+// toolkit call does. Signals are for the program's own threads.
+void tekenaar() {
+    sigset_t seinen;
+    sigfillset(&seinen);
+    for (int sein : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&seinen, sein);
+    pthread_sigmask(SIG_BLOCK, &seinen, nullptr);
+    constexpr int FRAME_MS = 16;
+    bool gepland = false;
+    int gekomen = 0;  // when the first bytes not yet shown came
+    for (;;) {
+        int wachten = -1;
+        if (gepland) {
+            const int over = FRAME_MS - verstreken_ms(klokstand(), gekomen);
+            wachten = over > 0 ? over : 0;
+        }
+        pollfd fd{vangst.kant, POLLIN, 0};
+        const int klaar = poll(&fd, 1, wachten);
+        std::lock_guard<std::recursive_timed_mutex> op(slot());
+        vangst.tekenaar_bezig = 1;
+        if (vangst.tekenaar_stop) {
+            vangst.tekenaar_bezig = 0;
+            return;
+        }
+        TerminalConsole& console = terminal();
+        if (klaar > 0) {
+            console.haal_uitvoer();
+            if (!gepland) gekomen = klokstand();
+            gepland = true;
+        } else if (gepland && verstreken_ms(klokstand(), gekomen) >= FRAME_MS) {
+            console.teken_gevangen();
+            gepland = false;
+        }
+        vangst.tekenaar_bezig = 0;
+    }
+}
+
 }  // namespace
+
+bool vang_en_toon(bool ook_fouten) {
+    if (!vang_uitvoer(ook_fouten)) return false;
+    // A fork keeps the lock usable in the child, whichever thread held it.
+    pthread_atfork([] { slot().lock(); }, [] { slot().unlock(); }, [] { slot().unlock(); });
+    std::thread(tekenaar).detach();
+    return true;
+}
 
 Uitvoer* standaard_uitvoer() { return &terminal().uitvoer(); }
 Invoer* standaard_invoer() { return &terminal(); }

@@ -66,7 +66,7 @@ import tempfile
 import pakket
 import windows
 from geval import draai, vereist, vereist_module
-from terminal import Tmux, terminal_hersteld, typ_spel
+from terminal import Tmux, lees_af, terminal_hersteld, typ_spel
 
 BRON = os.path.abspath(sys.argv[1])
 BOUW = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
@@ -371,6 +371,16 @@ def test_zonder_terminal():
         assert status == 3, status
         uit = subprocess.run([proef, "bytes"], stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
         assert uit.stdout == "a\tb\r\n\bc café €\n42\neinde\n".encode(), uit.stdout
+        # A grader's input: cin, a key wait and scanf take its bytes in turn,
+        # from a pipe and from a file alike.
+        invoerbestand = os.path.join(w.map, "invoer")
+        with open(invoerbestand, "w") as f:
+            f.write("Jan\nx\n5\n")
+        with open(invoerbestand) as invoer:
+            uit = subprocess.run([proef, "beurten"], stdin=invoer, capture_output=True, timeout=20)
+        assert uit.stdout == b"naam: druk een toets\ngetal: Jan 88 5\n", uit.stdout
+        uit = subprocess.run([proef, "beurten"], input=b"Jan\nx\n5\n", capture_output=True, timeout=20)
+        assert uit.stdout == b"naam: druk een toets\ngetal: Jan 88 5\n", uit.stdout
         leeg = os.path.join(w.map, "leeg")
         open(leeg, "w").close()
         for bron in (os.devnull, leeg):
@@ -452,6 +462,39 @@ def test_eigen_proces():
             t.wacht_op_tekst("onderbroken; verder:")
             t.typ("c", "d", "Enter")
             t.wacht_op_tekst("gelezen: abcd")
+            toets_en_einde(t, 0)
+
+
+def test_stromen():
+    """The program's streams as it made them: output on the screen as it is
+    written, children's lines where the cursor is, the C++ library's
+    streams rebuilt or wide, stdout buffered or sent to a file, a second
+    thread's lines."""
+    vereist("cmake", "c++", "tmux")
+    with proef_op_krijt_alleen() as (_, proef):
+        with Tmux(80, 24) as t:
+            typ_spel(t, f"{proef} bezig")
+            t.wacht_op_tekst("Bezig...", seconden=2)
+            assert "klaar" not in t.tekst(), "de regel kwam pas na het werk"
+            t.wacht_op_tekst("druk een toets")
+            toets_en_einde(t, 0)
+        for geval, rijen in (("kinderen", ["voor het kind", "van het kind", "tweede regel", "na het kind"]),
+                             ("vrij", ["vrij van stdio"]),
+                             ("buffer", ["een", "twee", "drie"]),
+                             ("breed_teken", ["breed geschreven"])):
+            with Tmux(80, 24) as t:
+                regels = op_het_scherm(t, f"{proef} {geval}")
+                assert [r.rstrip() for r in regels[:len(rijen)]] == rijen, (geval, t.tekst())
+                toets_en_einde(t, 0)
+        with Tmux(80, 24) as t:
+            typ_spel(t, f"{proef} draad")
+            t.wacht_op_tekst("draad 4")
+            assert [r.rstrip() for r in t.regels()[1:6]] == [f"draad {i}" for i in range(5)], t.tekst()
+            toets_en_einde(t, 0)
+        with Tmux(80, 24) as t:
+            op_het_scherm(t, f"{proef} bestand")
+            assert lees_af(t, "uit.txt") == "in het bestand\nook in het bestand\n"
+            assert t.regels()[0].startswith("op het scherm"), t.tekst()
             toets_en_einde(t, 0)
 
 

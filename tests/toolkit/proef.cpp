@@ -27,6 +27,18 @@
 //                with getline, which Ctrl+C interrupts; read on.
 //   lezen        a number read with std::cin until the end of the input,
 //                std::cin cleared, and a number read again; waits for a key.
+//   bezig        a line ended with endl, then 2.5 s of work without a call
+//                of the toolkit; then waits for a key.
+//   kinderen     a line, then system(): a child's two lines, then its own.
+//   vrij         std::ios::sync_with_stdio(false), then lines through cout.
+//   buffer       setvbuf(stdout, _IOFBF), then printf and cout in turn.
+//   breed_teken  a line through std::wcout.
+//   bestand      freopen of stdout to uit.txt, printf and cout into it,
+//                fclose(stdout); then waits for a key, and ends with 0.
+//   draad        a second thread writes five lines through cout while main
+//                waits for a key.
+//   beurten      a name read with std::cin, a key waited for, a number read
+//                with scanf; the three written on one line.
 // Its names below are names the toolkit uses too, inside its namespace: the
 // program builds only while the toolkit keeps its own apart.
 
@@ -36,6 +48,8 @@
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <thread>
 
 #undef NDEBUG  // the assert below is a case of its own
 #include <cassert>
@@ -241,6 +255,87 @@ int kapot(const char* hoe) {
     return 2;
 }
 
+int bezig() {
+    std::cout << "Bezig..." << std::endl;
+    slaap_ms(2500);
+    std::cout << "klaar, druk een toets\n";
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+int kinderen() {
+    weergave.schrijf(Punt(0, 0), "voor het kind");
+    ga_naar(0, 1);
+    if (std::system("echo van het kind; echo tweede regel") != 0) return 1;
+    std::cout << "na het kind\n";
+    weergave.schrijf(Punt(0, 5), "druk een toets");
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+int vrij() {
+    std::ios::sync_with_stdio(false);
+    std::cout << "vrij van stdio\n";
+    weergave.schrijf(Punt(0, 2), "druk een toets");
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+int buffer() {
+    static char ruimte[1 << 16];
+    std::setvbuf(stdout, ruimte, _IOFBF, sizeof ruimte);
+    std::printf("een\n");
+    std::cout << "twee\n";
+    std::printf("drie\n");
+    weergave.schrijf(Punt(0, 4), "druk een toets");
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+int breed_teken() {
+    std::wcout << L"breed geschreven\n\ndruk een toets" << std::flush;
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+int bestand() {
+    weergave.schrijf(Punt(0, 0), "op het scherm, druk een toets");
+    std::cout.flush();
+    if (!std::freopen("uit.txt", "w", stdout)) return 1;
+    std::printf("in het bestand\n");
+    std::cout << "ook in het bestand" << std::endl;
+    std::fclose(stdout);
+    Toetsdecoder().volgende();
+    return 0;
+}
+
+int draad() {
+    weergave.schrijf(Punt(0, 0), "druk een toets");
+    ga_naar(0, 1);
+    std::thread ander([] {
+        for (int i = 0; i < 5; ++i) {
+            std::cout << "draad " << i << std::endl;
+            slaap_ms(20);
+        }
+    });
+    Toetsdecoder().volgende();
+    ander.join();
+    return 0;
+}
+
+int beurten() {
+    std::string naam;
+    int getal = 0;
+    std::cout << "naam: ";
+    std::cin >> naam;
+    std::cout << "druk een toets\n";
+    const int toets = get_toetscode_met_wacht();
+    std::cout << "getal: " << std::flush;
+    if (std::scanf("%d", &getal) != 1) getal = -1;
+    std::cout << naam << ' ' << toets << ' ' << getal << '\n';
+    return 0;
+}
+
 volatile sig_atomic_t gezien = 0;
 void bij_sein(int) { gezien = 1; }
 
@@ -294,6 +389,15 @@ int main(int argc, char** argv) {
     if (std::strcmp(geval, "einde") == 0) return einde();
     if (std::strcmp(geval, "bytes") == 0) return bytes();
     if (std::strcmp(geval, "kapot") == 0 && argc > 2) return kapot(argv[2]);
-    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed | locale | kind | snel | lezen | onderbreek | einde | bytes | kapot HOE\n";
+    if (std::strcmp(geval, "bezig") == 0) return bezig();
+    if (std::strcmp(geval, "kinderen") == 0) return kinderen();
+    if (std::strcmp(geval, "vrij") == 0) return vrij();
+    if (std::strcmp(geval, "buffer") == 0) return buffer();
+    if (std::strcmp(geval, "breed_teken") == 0) return breed_teken();
+    if (std::strcmp(geval, "bestand") == 0) return bestand();
+    if (std::strcmp(geval, "draad") == 0) return draad();
+    if (std::strcmp(geval, "beurten") == 0) return beurten();
+    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed | locale | kind | snel | lezen | onderbreek | "
+                 "einde | bytes | kapot HOE | bezig | kinderen | vrij | buffer | breed_teken | bestand | draad | beurten\n";
     return 2;
 }
