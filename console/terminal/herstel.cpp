@@ -32,7 +32,7 @@ void zet_rauw() {
     herstel.rauw_aan = 1;
     static const char eigen_scherm[] = "\x1b[?1049h";
     schrijf_alles(herstel.uit, eigen_scherm, sizeof eigen_scherm - 1);
-    schrijf_alles(herstel.uit, herstel.titel.data(), herstel.titel.size());
+    schrijf_alles(herstel.uit, herstel.titel, herstel.titel_lengte);
 }
 
 void wek() {
@@ -47,11 +47,16 @@ void wek() {
 // What the program had set for each signal before the toolkit took it.
 struct sigaction programma[NSIG];
 
+bool eigen_handler(int sein);
+
+// Set as the program's own handler was, where it has one: one set without
+// SA_RESTART interrupts the program's read (a line read with getline), as
+// it would without the toolkit.
 void zet_handler(int sein, void (*handler)(int)) {
     struct sigaction actie{};
     actie.sa_handler = handler;
     sigemptyset(&actie.sa_mask);
-    actie.sa_flags = SA_RESTART;
+    actie.sa_flags = eigen_handler(sein) ? (programma[sein].sa_flags & SA_RESTART) : SA_RESTART;
     sigaction(sein, &actie, nullptr);
 }
 
@@ -158,7 +163,7 @@ void neem_terminal(int in, int uit, std::string titel) {
     herstel.eigenaar = getpid();
     herstel.in = in;
     herstel.uit = uit;
-    herstel.titel = std::move(titel);
+    herstel.titel_lengte = titel.copy(herstel.titel, sizeof herstel.titel);
     tcgetattr(in, &herstel.oud);
     herstel.rauw = maak_rauw(herstel.oud);
 
@@ -184,7 +189,7 @@ void zet_terminal_terug() {
     // screen would keep the drawing, the shell's prompt in the middle.
     static const char terug[] = "\x1b[m\x1b(B\x1b[H\x1b[2J\x1b[?25h\x1b[?1049l";
     schrijf_alles(herstel.uit, terug, sizeof terug - 1);
-    if (!herstel.titel.empty()) schrijf_alles(herstel.uit, TITEL_TERUG, sizeof TITEL_TERUG - 1);
+    if (herstel.titel_lengte) schrijf_alles(herstel.uit, TITEL_TERUG, sizeof TITEL_TERUG - 1);
     tcsetattr(herstel.in, TCSAFLUSH, &herstel.oud);
     herstel.rauw_aan = 0;
 }

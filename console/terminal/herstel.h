@@ -10,6 +10,7 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <cstddef>
 #include <string>
 
 namespace krijt {
@@ -26,7 +27,12 @@ struct Herstel {
     volatile sig_atomic_t opnieuw_tekenen = 0;  // everything is to be drawn anew
     volatile sig_atomic_t achtergelaten = 0;    // the last screen's text is on the user's screen
     volatile sig_atomic_t onderbroken = 0;      // a handler of the program's without SA_RESTART ran
-    std::string titel;  // saves the user's title and sets the program's; empty where that cannot be undone
+    // Saves the user's title and sets the program's; empty where that cannot
+    // be undone. Kept in place, as everything here is, so that herstel is
+    // whole before the program's first object is made (the console's thread
+    // may take the terminal then).
+    char titel[256] = {};
+    std::size_t titel_lengte = 0;
     // Leaves the last screen's text on the user's screen, once the terminal
     // is given back, when a signal ends the program; async-signal-safe.
     void (*laat_achter)() = nullptr;

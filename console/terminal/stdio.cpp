@@ -1,11 +1,12 @@
 // The C library's standard streams on the terminal's console. Where there
-// is a console to draw on, stdout, and stderr where it leads there as well
-// (not with 2> fouten.txt), stay the program's own: their descriptors are
-// caught (uitvang.h). stdin is replaced by a file of the toolkit's own
-// whose bytes come from its line input. Where there is no console, stdout
-// is replaced by such a file, whose bytes go to the plain lines
-// (regels.h), unbuffered, in order with std::cout; the errors stay apart
-// and the input is the process's own. The C library lets a program put
+// is a console to draw on, stdin, stdout, and stderr where it leads there
+// as well (not with 2> fouten.txt), stay the program's own: their
+// descriptors are caught (uitvang.h). Where there is no console, stdout is
+// replaced by a file of the toolkit's own, whose bytes go to the plain
+// lines (regels.h), unbuffered, in order with std::cout; the errors stay
+// apart and the input is the process's own. Where no pseudo-terminal can
+// be had, stdout and stderr are such files too, and stdin one whose bytes
+// come from the toolkit's line input. The C library lets a program put
 // another file in its place; glibc makes such a file with fopencookie,
 // the BSDs and macOS with funopen.
 
@@ -71,13 +72,11 @@ bool stdio_naar_console() {
         vervang(stdout, oud_uit, uitvoerbestand());
         return false;
     }
-    const bool gevangen = vang_en_toon(fouten_op_de_console());
-    if (!gevangen) {
-        vervang(stdout, oud_uit, uitvoerbestand());
-        if (fouten_op_de_console()) vervang(stderr, oud_fout, uitvoerbestand());
-    }
+    if (vang_en_toon(fouten_op_de_console())) return true;
+    vervang(stdout, oud_uit, uitvoerbestand());
+    if (fouten_op_de_console()) vervang(stderr, oud_fout, uitvoerbestand());
     vervang(stdin, oud_in, invoerbestand());
-    return gevangen;
+    return false;
 }
 
 FILE* eigen_uitvoer() { return oud_uit ? oud_uit : stdout; }

@@ -28,6 +28,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <cstdint>
@@ -98,8 +99,8 @@ void terminalformaat(int fd, int& kolommen, int& rijen) {
 // thread that draws the caught output. Recursive: a handler of the
 // program's that calls exit ends the console from inside a toolkit call.
 // Never freed, since that thread may outlive every destructor.
-std::recursive_timed_mutex& slot() {
-    static auto* slot = new std::recursive_timed_mutex;
+std::recursive_mutex& slot() {
+    static auto* slot = new std::recursive_mutex;
     return *slot;
 }
 
@@ -166,6 +167,8 @@ public:
 
     int klok() const;
     void slaap(int ms) { pomp(ms); }
+    // The ms since the program last asked for a key.
+    int sinds_toetsvraag() const { return verstreken_ms(klok(), toetsvraag_); }
 
     Uitvoer& uitvoer() { return regels_ ? static_cast<Uitvoer&>(*regels_) : bijgewerkt_; }
     const Tekenset& tekenset() const { return weergave_.tekenset(); }
@@ -181,7 +184,10 @@ public:
     void teken_gevangen();
 
 private:
-    void voor_kijken() override { pomp(0); }
+    void voor_kijken() override {
+        toetsvraag_ = klok();
+        pomp(0);
+    }
     void pomp(int max_ms);
     void lees_uit_stdin(int wachten);
     void zet_toetsen_klaar();
@@ -195,6 +201,7 @@ private:
     std::uint64_t getekende_versie_ = ~std::uint64_t{0};
     bool invoer_weg_ = false;
     bool met_select_ = false;
+    std::atomic<int> toetsvraag_{klok_rond(std::int64_t{klokstand()} - 1000000)};  // never yet: long ago
     int kolommen_ = BUFFER_KOLOMMEN, rijen_ = VENSTER_RIJEN;  // the window, as last measured
     std::unique_ptr<Regels> regels_;             // where there is no terminal to draw on
     Bijgewerkt bijgewerkt_{scherm, *this};
@@ -203,7 +210,7 @@ private:
 template <class Doe>
 bool Bijgewerkt::met(Doe doe) {
     spoel_programma();
-    std::lock_guard<std::recursive_timed_mutex> op(slot());
+    std::lock_guard<std::recursive_mutex> op(slot());
     console_.haal_uitvoer();
     return doe();
 }
@@ -229,6 +236,7 @@ Tekenset tekenset_van_de_locale() {
 
 TerminalConsole& terminal();
 void laat_scherm_achter();
+std::atomic<bool> console_genomen{false};  // terminal() has made the console
 
 // Whether the C library holds bytes of f it has read ahead.
 bool al_gelezen(std::FILE* f) {
@@ -277,7 +285,8 @@ void TerminalConsole::einde() {
     {
         // A handler of the program's, on another thread than the one in a
         // toolkit call, may end the program: the end comes all the same.
-        std::unique_lock<std::recursive_timed_mutex> op(slot(), std::chrono::milliseconds(500));
+        std::unique_lock<std::recursive_mutex> op(slot(), std::defer_lock);
+        for (int i = 0; i < 500 && !op.try_lock(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         vangst.tekenaar_stop = 1;
         haal_uitvoer();
         if (terminal_genomen()) {
@@ -330,6 +339,7 @@ int TerminalConsole::klok() const { return klokstand(); }
 // A handler of the program's that interrupts reads ends the wait too.
 void TerminalConsole::wacht_op_invoer(int ms) {
     const int begin = klok();
+    toetsvraag_ = begin;
     for (int verstreken = 0; wachtend() == 0 && !herstel.onderbroken && verstreken < ms;
          verstreken = verstreken_ms(klok(), begin))
         pomp(ms - verstreken);
@@ -340,7 +350,7 @@ void TerminalConsole::wacht_op_invoer(int ms) {
 void TerminalConsole::pomp(int max_ms) {
     spoel_programma();  // a prompt without its line end, before the wait
     {
-        std::lock_guard<std::recursive_timed_mutex> op(slot());
+        std::lock_guard<std::recursive_mutex> op(slot());
         haal_uitvoer();
         verwerk_signalen();
         teken();
@@ -353,6 +363,7 @@ void TerminalConsole::pomp(int max_ms) {
     const bool ruimte = !invoer_weg_ && heeft_ruimte();
     if (regels_) {
         if (ruimte) lees_uit_stdin(wachten);
+        else poll(nullptr, 0, wachten);  // the input at its end: the wait without it
         zet_toetsen_klaar();
         return;
     }
@@ -364,7 +375,7 @@ void TerminalConsole::pomp(int max_ms) {
         char weg[64];
         while (read(herstel.pijp[0], weg, sizeof weg) > 0) {
         }
-        std::lock_guard<std::recursive_timed_mutex> op(slot());
+        std::lock_guard<std::recursive_mutex> op(slot());
         verwerk_signalen();
         teken();
     }
@@ -456,7 +467,9 @@ void TerminalConsole::teken() {
 void TerminalConsole::teken_gevangen() { teken(); }
 
 TerminalConsole& terminal() {
-    static TerminalConsole console(STDIN_FILENO, vangst.kant >= 0 ? vangst.uit : STDOUT_FILENO);
+    static TerminalConsole console(vangst.kant >= 0 ? vangst.in : STDIN_FILENO,
+                                   vangst.kant >= 0 ? vangst.uit : STDOUT_FILENO);
+    console_genomen = true;
     return console;
 }
 
@@ -465,35 +478,92 @@ TerminalConsole& terminal() {
 // later, by which time a program that draws has usually shown them
 // itself. The program's first byte takes the console, as its first
 // toolkit call does. Signals are for the program's own threads.
+// The keys typed while the program reads a line, as the line discipline
+// takes them: Enter, Backspace, Escape as Ctrl+U, which wipes the line,
+// and every character, Tab and Ctrl+D (the input's end) among them.
+// Keys of no character (arrows, function keys) are the key waits' alone.
+void geef_aan_de_regel(const std::vector<Toets>& toetsen) {
+    std::string bytes;
+    for (const Toets& toets : toetsen) {
+        if (toets.code == Toetsdecoder::OPNIEUW_TEKENEN) herstel.opnieuw_tekenen = 1;
+        else if (toets.code == TOETS_ENTER) bytes += '\r';
+        else if (toets.code == TOETS_BACKSPACE) bytes += '\x7f';
+        else if (toets.code == TOETS_ESCAPE) bytes += '\x15';
+        else if (toets.teken) bytes += toets.teken;
+    }
+    geef_invoer(bytes.data(), bytes.size());
+}
+
+// The thread that draws the caught output while the program is busy
+// elsewhere: bytes are read as they come, and shown in a frame 16 ms
+// later, by which time a program that draws has usually shown them
+// itself. The program's first byte takes the console, as its first
+// toolkit call does, and so does its first read of a line. While the
+// program waits in a read, the keys typed are its line's: this thread
+// takes them from the terminal. Otherwise they wait there for the key
+// calls, looked at again every 20 ms. Signals are for the program's own
+// threads.
 void tekenaar() {
     sigset_t seinen;
     sigfillset(&seinen);
     for (int sein : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&seinen, sein);
     pthread_sigmask(SIG_BLOCK, &seinen, nullptr);
-    constexpr int FRAME_MS = 16;
+    constexpr int FRAME_MS = 16, KIJK_MS = 20;
+    Toetsdecoder decoder;
+    std::vector<Toets> toetsen;
     bool gepland = false;
     int gekomen = 0;  // when the first bytes not yet shown came
+    bool uitgesteld = false;
+    int gekeken = 0;  // when the keys were last left to the key calls
     for (;;) {
+        const int nu = klokstand();
         int wachten = -1;
-        if (gepland) {
-            const int over = FRAME_MS - verstreken_ms(klokstand(), gekomen);
-            wachten = over > 0 ? over : 0;
-        }
-        pollfd fd{vangst.kant, POLLIN, 0};
-        const int klaar = poll(&fd, 1, wachten);
-        std::lock_guard<std::recursive_timed_mutex> op(slot());
+        auto hoogstens = [&wachten](int ms) {
+            if (ms < 0) ms = 0;
+            if (wachten < 0 || ms < wachten) wachten = ms;
+        };
+        if (gepland) hoogstens(FRAME_MS - verstreken_ms(nu, gekomen));
+        if (uitgesteld && verstreken_ms(nu, gekeken) >= KIJK_MS) uitgesteld = false;
+        if (uitgesteld || !console_genomen) hoogstens(KIJK_MS - verstreken_ms(nu, gekeken));
+        if (decoder.wachttijd(nu) >= 0) hoogstens(decoder.wachttijd(nu));
+        const bool toetsen_kijken = console_genomen && !uitgesteld;
+        pollfd fds[2] = {{vangst.kant, POLLIN, 0}, {toetsen_kijken ? vangst.in : -1, POLLIN, 0}};
+        const int klaar = poll(fds, 2, wachten);
+
+        std::lock_guard<std::recursive_mutex> op(slot());
         vangst.tekenaar_bezig = 1;
         if (vangst.tekenaar_stop) {
             vangst.tekenaar_bezig = 0;
             return;
         }
-        TerminalConsole& console = terminal();
-        if (klaar > 0) {
-            console.haal_uitvoer();
+        if (klaar > 0 && fds[0].revents) {
+            terminal().haal_uitvoer();
             if (!gepland) gekomen = klokstand();
             gepland = true;
-        } else if (gepland && verstreken_ms(klokstand(), gekomen) >= FRAME_MS) {
-            console.teken_gevangen();
+        }
+        // The console is taken for a first read only where a reader is seen:
+        // while the program's objects are still being made, before main,
+        // this thread touches nothing of the console's.
+        if (!console_genomen && lezer_wacht(0)) terminal();
+        if (klaar > 0 && fds[1].revents) {
+            if (lezer_wacht(terminal().sinds_toetsvraag())) {
+                char bytes[256];
+                std::size_t n = 0;
+                if (lees_wat_er_is(vangst.in, fds[1].revents, bytes, sizeof bytes, n) == Gelezen::bytes)
+                    decoder.voed(bytes, n, klokstand(), toetsen);
+            } else {
+                uitgesteld = true;
+                gekeken = klokstand();
+            }
+        }
+        if (!console_genomen) gekeken = klokstand();
+        decoder.tik(klokstand(), toetsen);
+        if (!toetsen.empty()) {
+            geef_aan_de_regel(toetsen);
+            toetsen.clear();
+        }
+        if (gepland && verstreken_ms(klokstand(), gekomen) >= FRAME_MS) {
+            terminal().teken_gevangen();
             gepland = false;
         }
         vangst.tekenaar_bezig = 0;

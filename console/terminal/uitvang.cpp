@@ -3,13 +3,17 @@
 
 #include "uitvang.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <initializer_list>
 
 
@@ -28,23 +32,34 @@ bool vang_uitvoer(bool ook_fouten) {
     if (meester < 0) return false;
     const char* naam = grantpt(meester) == 0 && unlockpt(meester) == 0 ? ptsname(meester) : nullptr;
     const int slaaf = naam ? open(naam, O_RDWR | O_NOCTTY) : -1;
+    const int in = bewaar(STDIN_FILENO);
     const int uit = bewaar(STDOUT_FILENO);
     const int fout = ook_fouten ? bewaar(STDERR_FILENO) : -1;
-    if (slaaf < 0 || uit < 0 || (ook_fouten && fout < 0)) {
-        for (int fd : {meester, slaaf, uit, fout})
+    if (slaaf < 0 || in < 0 || uit < 0 || (ook_fouten && fout < 0)) {
+        for (int fd : {meester, slaaf, in, uit, fout})
             if (fd >= 0) close(fd);
         return false;
     }
-    // The bytes pass as they are written: no line ends turned, no echo.
+    // The output passes as it is written, line ends as they are; a line
+    // is read as on a terminal: edited (Backspace, and Escape as Ctrl+U
+    // wipes it), echoed, ended by Enter or, as its end, by Ctrl+D. The
+    // signal keys stay the real terminal's. Code page 850: a byte a
+    // character.
     termios modus{};
     if (tcgetattr(slaaf, &modus) == 0) {
-        cfmakeraw(&modus);
+        modus.c_iflag = ICRNL;
+        modus.c_oflag = OPOST;
+        modus.c_lflag = ICANON | ECHO | ECHOE | ECHOK | ECHOKE;
+        modus.c_cc[VERASE] = 0x7f;
+        modus.c_cc[VKILL] = 0x15;
+        modus.c_cc[VEOF] = 0x04;
         tcsetattr(slaaf, TCSANOW, &modus);
     }
     fcntl(meester, F_SETFD, FD_CLOEXEC);
     fcntl(meester, F_SETFL, fcntl(meester, F_GETFL) | O_NONBLOCK);
     winsize w{};
     if (ioctl(uit, TIOCGWINSZ, &w) == 0) ioctl(meester, TIOCSWINSZ, &w);
+    dup2(slaaf, STDIN_FILENO);
     dup2(slaaf, STDOUT_FILENO);
     if (ook_fouten) dup2(slaaf, STDERR_FILENO);
     // Kept open, so that the other side never hears the end while the
@@ -53,6 +68,7 @@ bool vang_uitvoer(bool ook_fouten) {
     vangst.kant = meester;
     vangst.slaaf = slaaf;
     vangst.vanger = getpid();
+    vangst.in = in;
     vangst.uit = uit;
     vangst.fout = fout;
     return true;
@@ -68,6 +84,48 @@ std::size_t lees_gevangen(char* doel, std::size_t max) {
     }
 }
 
+void geef_invoer(const char* bytes, std::size_t aantal) {
+    while (aantal > 0) {
+        const ssize_t n = write(vangst.kant, bytes, aantal);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // a full line discipline takes no more: as a terminal's, it drops them
+        bytes += n;
+        aantal -= static_cast<std::size_t>(n);
+    }
+}
+
+bool lezer_wacht(int sinds_toetsvraag_ms) {
+#if defined(__linux__)
+    // Each thread's system call, as the kernel tells it: its number and
+    // its first argument, the descriptor a read reads.
+    struct stat slaaf {};
+    DIR* taken = fstat(vangst.slaaf, &slaaf) == 0 ? opendir("/proc/self/task") : nullptr;
+    if (!taken) return sinds_toetsvraag_ms >= 500;
+    bool ja = false;
+    while (const dirent* taak = readdir(taken)) {
+        if (taak->d_name[0] == '.' || ja) continue;
+        char pad[300];
+        std::snprintf(pad, sizeof pad, "/proc/self/task/%s/syscall", taak->d_name);
+        const int fd = open(pad, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        char regel[128] = {};
+        const ssize_t n = read(fd, regel, sizeof regel - 1);
+        close(fd);
+        long nummer = -1;
+        unsigned long eerste = 0;
+        if (n <= 0 || std::sscanf(regel, "%ld %lx", &nummer, &eerste) != 2) continue;
+        if (nummer != SYS_read && nummer != SYS_readv && nummer != SYS_pread64) continue;
+        struct stat gelezen {};
+        ja = eerste < 1u << 20 && fstat(static_cast<int>(eerste), &gelezen) == 0 && S_ISCHR(gelezen.st_mode) &&
+             gelezen.st_rdev == slaaf.st_rdev;
+    }
+    closedir(taken);
+    return ja;
+#else
+    return sinds_toetsvraag_ms >= 500;
+#endif
+}
+
 void zet_gevangen_formaat(int kolommen, int rijen) {
     if (vangst.kant < 0) return;
     winsize w{};
@@ -80,6 +138,7 @@ void laat_uitvoer_los() {
     if (vangst.kant < 0 || vangst.vanger != getpid() || vangst.losgelaten) return;
     vangst.losgelaten = 1;
     const int bewaard = errno;
+    dup2(vangst.in, STDIN_FILENO);
     dup2(vangst.uit, STDOUT_FILENO);
     if (vangst.fout >= 0) dup2(vangst.fout, STDERR_FILENO);
     errno = bewaard;

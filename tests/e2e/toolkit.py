@@ -100,12 +100,12 @@ class Werkplaats:
             voer_uit("cmake", "--install", bouw, "--component", "ontwikkeling", "--prefix", self.prefix)
         shutil.copytree(VOORBEELD, self.voorbeeld)
 
-    def installeer_alleen(self):
+    def installeer_alleen(self, *opties):
         """Krijt as a user builds it from its own folder: configured as a
-        project of its own, only the terminal console built, its component
-        ontwikkeling installed stripped into the prefix."""
+        project of its own (with opties), only the terminal console built,
+        its component ontwikkeling installed stripped into the prefix."""
         bouw = os.path.join(self.map, "krijt")
-        voer_uit("cmake", "-S", os.path.join(BRON, "console"), "-B", bouw, "-DBUILD_TESTING=OFF")
+        voer_uit("cmake", "-S", os.path.join(BRON, "console"), "-B", bouw, "-DBUILD_TESTING=OFF", *opties)
         voer_uit("cmake", "--build", bouw, "-j2", "--target", "terminalconsole")
         voer_uit("cmake", "--install", bouw, "--component", "ontwikkeling", "--strip", "--prefix", self.prefix)
 
@@ -479,13 +479,19 @@ def test_stromen():
             t.wacht_op_tekst("druk een toets")
             toets_en_einde(t, 0)
         for geval, rijen in (("kinderen", ["voor het kind", "van het kind", "tweede regel", "na het kind"]),
-                             ("vrij", ["vrij van stdio"]),
                              ("buffer", ["een", "twee", "drie"]),
                              ("breed_teken", ["breed geschreven"])):
             with Tmux(80, 24) as t:
                 regels = op_het_scherm(t, f"{proef} {geval}")
                 assert [r.rstrip() for r in regels[:len(rijen)]] == rijen, (geval, t.tekst())
                 toets_en_einde(t, 0)
+        with Tmux(80, 24) as t:
+            typ_spel(t, f"{proef} vrij")
+            t.wacht_op_tekst("getal:")
+            t.typ("4", "2", "Enter")
+            t.wacht_op_tekst("druk een toets")
+            assert t.regels()[1].rstrip() == "vrij van stdio 42", t.tekst()
+            toets_en_einde(t, 0)
         with Tmux(80, 24) as t:
             typ_spel(t, f"{proef} draad")
             t.wacht_op_tekst("draad 4")
@@ -496,6 +502,35 @@ def test_stromen():
             assert lees_af(t, "uit.txt") == "in het bestand\nook in het bestand\n"
             assert t.regels()[0].startswith("op het scherm"), t.tekst()
             toets_en_einde(t, 0)
+
+
+def test_draden():
+    """A second thread writes while main waits for a key, and while it reads
+    a line: every line shows, and ThreadSanitizer, the toolkit and the
+    program built with it, finds no race."""
+    vereist("cmake", "c++", "tmux")
+    tsan = "-fsanitize=thread -g"
+    with Werkplaats(None) as w:
+        w.installeer_alleen(f"-DCMAKE_CXX_FLAGS={tsan}")
+        assert w.configureer_proef(f"-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror {tsan}").returncode == 0
+        voer_uit("cmake", "--build", os.path.join(w.map, "proef"), "-j2")
+        proef = os.path.join(w.map, "proef", "proef")
+        verslag = os.path.join(w.map, "tsan")
+        opdracht = f"TSAN_OPTIONS='log_path={verslag} exitcode=66' {proef}"
+        with Tmux(80, 24) as t:
+            typ_spel(t, f"{opdracht} draad")
+            t.wacht_op_tekst("draad 4", seconden=30)
+            assert [r.rstrip() for r in t.regels()[1:6]] == [f"draad {i}" for i in range(5)], t.tekst()
+            toets_en_einde(t, 0)
+        with Tmux(80, 24) as t:
+            typ_spel(t, f"{opdracht} draad_regel")
+            t.wacht_op_tekst("draad 4", seconden=30)
+            t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            t.typ("h", "a", "l", "l", "o", "Enter")
+            t.wacht_op_tekst("gelezen: hallo")
+            toets_en_einde(t, 0)
+        rapporten = [n for n in os.listdir(w.map) if n.startswith("tsan")]
+        assert not rapporten, open(os.path.join(w.map, rapporten[0])).read()
 
 
 def test_uitwegen():

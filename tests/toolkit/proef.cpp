@@ -30,13 +30,16 @@
 //   bezig        a line ended with endl, then 2.5 s of work without a call
 //                of the toolkit; then waits for a key.
 //   kinderen     a line, then system(): a child's two lines, then its own.
-//   vrij         std::ios::sync_with_stdio(false), then lines through cout.
+//   vrij         std::ios::sync_with_stdio(false), then a number read with
+//                cin and written with cout; waits for a key.
 //   buffer       setvbuf(stdout, _IOFBF), then printf and cout in turn.
 //   breed_teken  a line through std::wcout.
 //   bestand      freopen of stdout to uit.txt, printf and cout into it,
 //                fclose(stdout); then waits for a key, and ends with 0.
 //   draad        a second thread writes five lines through cout while main
 //                waits for a key.
+//   draad_regel  the same while main reads a line with getline; the line
+//                written, then waits for a key.
 //   beurten      a name read with std::cin, a key waited for, a number read
 //                with scanf; the three written on one line.
 // Its names below are names the toolkit uses too, inside its namespace: the
@@ -275,7 +278,10 @@ int kinderen() {
 
 int vrij() {
     std::ios::sync_with_stdio(false);
-    std::cout << "vrij van stdio\n";
+    int getal = 0;
+    std::cout << "getal: ";
+    std::cin >> getal;
+    std::cout << "vrij van stdio " << getal << "\n";
     weergave.schrijf(Punt(0, 2), "druk een toets");
     Toetsdecoder().volgende();
     return 0;
@@ -320,6 +326,24 @@ int draad() {
     });
     Toetsdecoder().volgende();
     ander.join();
+    return 0;
+}
+
+int draad_regel() {
+    ga_naar(0, 0);
+    std::cout << "typ een regel: " << std::flush;
+    std::thread ander([] {
+        for (int i = 0; i < 5; ++i) {
+            std::cout << "draad " << i << std::endl;
+            slaap_ms(20);
+        }
+    });
+    std::string regel;
+    std::getline(std::cin, regel);
+    ander.join();
+    std::cout << "gelezen: " << regel << "\n";
+    weergave.schrijf(Punt(0, 10), "druk een toets");
+    Toetsdecoder().volgende();
     return 0;
 }
 
@@ -397,7 +421,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(geval, "bestand") == 0) return bestand();
     if (std::strcmp(geval, "draad") == 0) return draad();
     if (std::strcmp(geval, "beurten") == 0) return beurten();
+    if (std::strcmp(geval, "draad_regel") == 0) return draad_regel();
     std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed | locale | kind | snel | lezen | onderbreek | "
-                 "einde | bytes | kapot HOE | bezig | kinderen | vrij | buffer | breed_teken | bestand | draad | beurten\n";
+                 "einde | bytes | kapot HOE | bezig | kinderen | vrij | buffer | breed_teken | bestand | draad | draad_regel | beurten\n";
     return 2;
 }
