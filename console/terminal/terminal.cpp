@@ -515,6 +515,8 @@ void tekenaar() {
     int gekomen = 0;  // when the first bytes not yet shown came
     bool uitgesteld = false;
     int gekeken = 0;  // when the keys were last left to the key calls
+    bool met_select = false;
+    bool invoer_weg = false;  // the terminal hung up
     for (;;) {
         const int nu = klokstand();
         int wachten = -1;
@@ -526,9 +528,14 @@ void tekenaar() {
         if (uitgesteld && verstreken_ms(nu, gekeken) >= KIJK_MS) uitgesteld = false;
         if (uitgesteld || !console_genomen) hoogstens(KIJK_MS - verstreken_ms(nu, gekeken));
         if (decoder.wachttijd(nu) >= 0) hoogstens(decoder.wachttijd(nu));
-        const bool toetsen_kijken = console_genomen && !uitgesteld;
-        pollfd fds[2] = {{vangst.kant, POLLIN, 0}, {toetsen_kijken ? vangst.in : -1, POLLIN, 0}};
-        const int klaar = poll(fds, 2, wachten);
+        const bool toetsen_kijken = console_genomen && !uitgesteld && !invoer_weg;
+        pollfd fds[2] = {{vangst.kant, POLLIN, 0}, {vangst.in, static_cast<short>(toetsen_kijken ? POLLIN : 0), 0}};
+        const int klaar = met_select ? wacht_met_select(fds, 2, wachten) : poll(fds, 2, wachten);
+        if (klaar > 0 && ((fds[0].revents | fds[1].revents) & POLLNVAL)) {
+            // poll will not wait on a terminal device (macOS): select will.
+            met_select = true;
+            continue;
+        }
 
         std::lock_guard<std::recursive_mutex> op(slot());
         vangst.tekenaar_bezig = 1;
@@ -549,8 +556,13 @@ void tekenaar() {
             if (lezer_wacht(terminal().sinds_toetsvraag())) {
                 char bytes[256];
                 std::size_t n = 0;
-                if (lees_wat_er_is(vangst.in, fds[1].revents, bytes, sizeof bytes, n) == Gelezen::bytes)
-                    decoder.voed(bytes, n, klokstand(), toetsen);
+                switch (lees_wat_er_is(vangst.in, fds[1].revents, bytes, sizeof bytes, n)) {
+                case Gelezen::bytes: decoder.voed(bytes, n, klokstand(), toetsen); break;
+                case Gelezen::niets: invoer_weg = met_select && !isatty(vangst.in); break;
+                case Gelezen::weg: invoer_weg = true; break;
+                }
+                // A terminal hung up ends the line being read.
+                if (invoer_weg) geef_invoer("\x04", 1);
             } else {
                 uitgesteld = true;
                 gekeken = klokstand();

@@ -3,12 +3,15 @@
 
 #include "uitvang.h"
 
+#if defined(__linux__)
 #include <dirent.h>
+#include <sys/syscall.h>
+#endif
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -48,7 +51,7 @@ bool vang_uitvoer(bool ook_fouten) {
     termios modus{};
     if (tcgetattr(slaaf, &modus) == 0) {
         modus.c_iflag = ICRNL;
-        modus.c_oflag = OPOST;
+        modus.c_oflag = OPOST | ONLRET;  // a line end is a new column 0 (the erasing of a Tab counts on it)
         modus.c_lflag = ICANON | ECHO | ECHOE | ECHOK | ECHOKE;
         modus.c_cc[VERASE] = 0x7f;
         modus.c_cc[VKILL] = 0x15;

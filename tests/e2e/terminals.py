@@ -34,10 +34,19 @@ def nakomelingen(pid):
     return gevonden
 
 
+def eigen_terminal(pid):
+    """The path of process pid's controlling terminal, a pseudo-terminal
+    (its standard descriptors may lead elsewhere: the toolkit's own)."""
+    tty_nr = int(open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[4])
+    major, minor = (tty_nr >> 8) & 0xFFF, (tty_nr & 0xFF) | ((tty_nr >> 12) & 0xFFF00)
+    assert 136 <= major <= 143, f"geen pseudo-terminal: {major}:{minor}"
+    return f"/dev/pts/{(major - 136) * 256 + minor}"
+
+
 def rauw(pid):
-    """Whether the terminal process pid reads from is in raw mode (no echo,
+    """Whether the terminal process pid runs in is in raw mode (no echo,
     no line editing): the game has taken it and reads keys."""
-    tty = os.open(f"/proc/{pid}/fd/0", os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+    tty = os.open(eigen_terminal(pid), os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
     try:
         lflag = termios.tcgetattr(tty)[3]
     finally:
