@@ -269,6 +269,19 @@ def test_windows():
         subprocess.run(["wine", "cmd", "/c", "exit"], env=windows.wine_omgeving(), stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
 
+        # A grader's files: the output as plain lines in the order written,
+        # nothing echoed, the warning apart, as on the terminal.
+        invoer, uitvoer, fouten = (os.path.join(w.map, n) for n in ("in.txt", "uit.txt", "fout.txt"))
+        with open(invoer, "w") as f:
+            f.write("12\n95\nJan\n")
+        with open(invoer) as i, open(uitvoer, "w") as u, open(fouten, "w") as f:
+            status = subprocess.run(["wine", w.programma("som", ".exe")], env=windows.wine_omgeving(), stdin=i,
+                                    stdout=u, stderr=f, timeout=300).returncode
+        regels = open(uitvoer, newline="").read().split("\r\n")
+        assert regels[:3] == ["Optellen", "Eerste getal: Tweede getal: Je naam: Jan: 12 + 95 = 107", "-" * 20], regels
+        assert regels[-2:] == ["KLAAR som", ""] and open(fouten).read().strip() == "Dat is veel!", regels
+        assert status == 0, status
+
         # The console's own line input: Wine echoes, erases and ends the
         # line, and the program reads it as on Windows. Wine's console in a
         # terminal shows the buffer from a row of its own choosing: the rows
