@@ -84,9 +84,10 @@ protected:
 // there is a console to draw on, cin too, and cerr and clog where the
 // program's standard error leads there as well, and the C library's
 // streams as the console needs them. A console that catches the output
-// where the descriptors lead leaves cout, cerr and clog alone. Errors sent elsewhere (a file, a
-// pipe) stay apart from the output. The streams go to the console until
-// the program chooses plain output (zonder_console) or its end has come.
+// where the descriptors lead leaves cout, cerr and clog alone. Errors sent
+// elsewhere (a file, a pipe) stay apart from the output. The streams go to
+// the console until the program chooses plain output (zonder_console) or
+// its end has come.
 // A program's first byte may come before main, so this is set up while
 // the program loads: the one object of the file made then.
 struct Stromen {
@@ -122,8 +123,7 @@ Stromen stromen;
 // itself ends: what is written after goes where it went before the
 // toolkit.
 void neem_console() {
-    // Once, whichever thread comes first: the console's own may draw the
-    // program's first byte while main makes its first call.
+    // Once, whichever of the program's threads makes the first call.
     struct Einde {
         Einde() {
             hStdout = standaard_uitvoer();

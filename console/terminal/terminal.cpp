@@ -120,24 +120,32 @@ void spoel_programma() {
 // (spoel_programma).
 class Bijgewerkt final : public Uitvoer {
 public:
-    Bijgewerkt(Schermbuffer& scherm, TerminalConsole& console) : scherm_(scherm), console_(console) {}
+    explicit Bijgewerkt(TerminalConsole& console) : console_(console) {}
 
-    bool zet_cursor(int x, int y) override { return met([&] { return scherm_.zet_cursor(x, y); }); }
-    bool zet_attribuut(std::uint16_t a) override { return met([&] { return scherm_.zet_attribuut(a); }); }
-    bool lees_teken(int x, int y, char& t) override { return met([&] { return scherm_.lees_teken(x, y, t); }); }
+    bool zet_cursor(int x, int y) override { return met([&](Schermbuffer& s) { return s.zet_cursor(x, y); }); }
+    bool zet_attribuut(std::uint16_t a) override { return met([&](Schermbuffer& s) { return s.zet_attribuut(a); }); }
+    bool lees_teken(int x, int y, char& t) override {
+        return met([&](Schermbuffer& s) { return s.lees_teken(x, y, t); });
+    }
     bool lees_attribuut(int x, int y, std::uint16_t& a) override {
-        return met([&] { return scherm_.lees_attribuut(x, y, a); });
+        return met([&](Schermbuffer& s) { return s.lees_attribuut(x, y, a); });
     }
-    bool lees_info(Scherminfo& info) override { return met([&] { return scherm_.lees_info(info); }); }
-    bool vul_teken(char t, int n, int x, int y) override { return met([&] { return scherm_.vul_teken(t, n, x, y); }); }
+    bool lees_info(Scherminfo& info) override { return met([&](Schermbuffer& s) { return s.lees_info(info); }); }
+    bool vul_teken(char t, int n, int x, int y) override {
+        return met([&](Schermbuffer& s) { return s.vul_teken(t, n, x, y); });
+    }
     bool vul_attribuut(std::uint16_t a, int n, int x, int y) override {
-        return met([&] { return scherm_.vul_attribuut(a, n, x, y); });
+        return met([&](Schermbuffer& s) { return s.vul_attribuut(a, n, x, y); });
     }
-    bool lees_cursorinfo(Cursorinfo& info) override { return met([&] { return scherm_.lees_cursorinfo(info); }); }
-    bool zet_cursorinfo(const Cursorinfo& info) override { return met([&] { return scherm_.zet_cursorinfo(info); }); }
+    bool lees_cursorinfo(Cursorinfo& info) override {
+        return met([&](Schermbuffer& s) { return s.lees_cursorinfo(info); });
+    }
+    bool zet_cursorinfo(const Cursorinfo& info) override {
+        return met([&](Schermbuffer& s) { return s.zet_cursorinfo(info); });
+    }
     void schrijf(const char* bytes, std::size_t aantal) override {
-        met([&] {
-            scherm_.schrijf(bytes, aantal);
+        met([&](Schermbuffer& s) {
+            s.schrijf(bytes, aantal);
             return true;
         });
     }
@@ -146,7 +154,6 @@ private:
     template <class Doe>
     bool met(Doe doe);
 
-    Schermbuffer& scherm_;
     TerminalConsole& console_;
 };
 
@@ -181,7 +188,7 @@ public:
         char bytes[4096];
         while (const std::size_t n = lees_gevangen(bytes, sizeof bytes)) scherm.schrijf(bytes, n);
     }
-    void teken_gevangen();
+    void teken();
 
 private:
     void voor_kijken() override {
@@ -191,7 +198,6 @@ private:
     void pomp(int max_ms);
     void lees_uit_stdin(int wachten);
     void zet_toetsen_klaar();
-    void teken();
     void verwerk_signalen();
 
     Weergave weergave_{80, 24};  // the size and the character set follow in the constructor
@@ -204,7 +210,7 @@ private:
     std::atomic<int> toetsvraag_{klok_rond(std::int64_t{klokstand()} - 1000000)};  // never yet: long ago
     int kolommen_ = BUFFER_KOLOMMEN, rijen_ = VENSTER_RIJEN;  // the window, as last measured
     std::unique_ptr<Regels> regels_;             // where there is no terminal to draw on
-    Bijgewerkt bijgewerkt_{scherm, *this};
+    Bijgewerkt bijgewerkt_{*this};
 };
 
 template <class Doe>
@@ -212,7 +218,7 @@ bool Bijgewerkt::met(Doe doe) {
     spoel_programma();
     std::lock_guard<std::recursive_mutex> op(slot());
     console_.haal_uitvoer();
-    return doe();
+    return doe(console_.scherm);
 }
 
 // The terminal's character set, as the locale names it: a terminal
@@ -287,7 +293,6 @@ void TerminalConsole::einde() {
         // toolkit call, may end the program: the end comes all the same.
         std::unique_lock<std::recursive_mutex> op(slot(), std::defer_lock);
         for (int i = 0; i < 500 && !op.try_lock(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        vangst.tekenaar_stop = 1;
         haal_uitvoer();
         if (terminal_genomen()) {
             verwerk_signalen();
@@ -307,15 +312,15 @@ void TerminalConsole::einde() {
 void laat_scherm_achter() {
     if (herstel.achtergelaten || herstel.eigenaar != getpid()) return;
     herstel.achtergelaten = 1;
-    // The drawing thread finishes what it holds, and takes no more: the
-    // last bytes (a runtime's message before abort) are either in the
-    // buffer or still waiting, and go out after it as they are.
-    vangst.tekenaar_stop = 1;
+    // The descriptors back, and the drawing thread stopped once it has
+    // finished what it holds: the last bytes (a runtime's message before
+    // abort) are either in the buffer or still waiting, and go out after
+    // it as they are.
+    laat_uitvoer_los();
     for (int i = 0; i < 200 && vangst.tekenaar_bezig; ++i) {
         const timespec ms{0, 1000000};
         nanosleep(&ms, nullptr);
     }
-    laat_uitvoer_los();
     struct Naar_terminal final : Tekstuit {
         char stuk[512];
         std::size_t aantal = 0;
@@ -462,10 +467,6 @@ void TerminalConsole::teken() {
     schrijf_alles(herstel.uit, uitvoer_.data(), uitvoer_.size());
 }
 
-// A frame for bytes that came while the program was not in a toolkit call,
-// unless a call has drawn them since.
-void TerminalConsole::teken_gevangen() { teken(); }
-
 TerminalConsole& terminal() {
     static TerminalConsole console(vangst.kant >= 0 ? vangst.in : STDIN_FILENO,
                                    vangst.kant >= 0 ? vangst.uit : STDOUT_FILENO);
@@ -473,11 +474,6 @@ TerminalConsole& terminal() {
     return console;
 }
 
-// The thread that draws the caught output while the program is busy
-// elsewhere: bytes are read as they come, and shown in a frame 16 ms
-// later, by which time a program that draws has usually shown them
-// itself. The program's first byte takes the console, as its first
-// toolkit call does. Signals are for the program's own threads.
 // The keys typed while the program reads a line, as the line discipline
 // takes them: Enter, Backspace, Escape as Ctrl+U, which wipes the line,
 // and every character, Tab and Ctrl+D (the input's end) among them.
@@ -575,7 +571,7 @@ void tekenaar() {
             toetsen.clear();
         }
         if (gepland && verstreken_ms(klokstand(), gekomen) >= FRAME_MS) {
-            terminal().teken_gevangen();
+            terminal().teken();  // unless a call has drawn them since
             gepland = false;
         }
         vangst.tekenaar_bezig = 0;

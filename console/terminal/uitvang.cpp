@@ -1,4 +1,4 @@
-// Descriptors 1 and 2 on a pseudo-terminal of the toolkit's, and back
+// Descriptors 0, 1 and 2 on a pseudo-terminal of the toolkit's, and back
 // (uitvang.h).
 
 #include "uitvang.h"
@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <initializer_list>
-
 
 namespace krijt {
 
@@ -138,7 +137,9 @@ void zet_gevangen_formaat(int kolommen, int rijen) {
 }
 
 void laat_uitvoer_los() {
-    if (vangst.kant < 0 || vangst.vanger != getpid() || vangst.losgelaten) return;
+    if (vangst.kant < 0 || vangst.vanger != getpid()) return;
+    vangst.tekenaar_stop = 1;
+    if (vangst.losgelaten) return;
     vangst.losgelaten = 1;
     const int bewaard = errno;
     dup2(vangst.in, STDIN_FILENO);

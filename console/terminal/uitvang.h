@@ -64,7 +64,8 @@ void zet_gevangen_formaat(int kolommen, int rijen);
 bool vang_en_toon(bool ook_fouten);
 
 // The descriptors back where they led before: what is written from now on
-// goes there. Async-signal-safe.
+// goes there, and the drawing thread stops (at the end, at zonder_console,
+// on a signal that ends the program). Async-signal-safe.
 void laat_uitvoer_los();
 
 }  // namespace krijt

@@ -109,6 +109,15 @@ def processortijd(pid):
     return (int(velden[11]) + int(velden[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def in_rust(t, waarbij):
+    """The share of one core the program in the pane uses over 1.5 s, printed."""
+    begin_tijd, begin = processortijd(t.spel), time.monotonic()
+    time.sleep(1.5)
+    gebruikt = (processortijd(t.spel) - begin_tijd) / (time.monotonic() - begin)
+    print(f"processor tijdens {waarbij}: {gebruikt:.1%}")
+    return gebruikt
+
+
 def menu(t, programma):
     """1 Enter says hello; 0 Enter ends it with a goodbye left on the
     screen. Again, with Ctrl+D, the end of the input, in place of a choice."""
@@ -140,10 +149,7 @@ def groet(t, programma, naam="Jan"):
     t.wacht_op_tekst(VRAAG.rstrip())
     t.wacht_op(t.rauw, wat="de terminal in raw mode")
     # Waiting for a typed line costs nothing.
-    begin_tijd, begin = processortijd(t.spel), time.monotonic()
-    time.sleep(1.5)
-    gebruikt = (processortijd(t.spel) - begin_tijd) / (time.monotonic() - begin)
-    print(f"processor tijdens het wachten op een regel: {gebruikt:.1%}")
+    gebruikt = in_rust(t, "het wachten op een regel")
     assert gebruikt < 0.10, f"{gebruikt:.1%} van de processor terwijl het programma op een regel wacht"
 
     t.typ_letterlijk(naam + naam[-1])
@@ -230,6 +236,7 @@ def test_venster():
             rij = honderd_regels(t)
             assert rij == 39 and t.regels()[0].rstrip() == "Regel 62", t.tekst()
             t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            in_rust(t, "het wachten op een toets")
             t.typ("x")
             terminal_hersteld(t, 0)
 

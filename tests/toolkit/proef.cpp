@@ -315,15 +315,18 @@ int bestand() {
     return 0;
 }
 
+// A second thread's lines, 20 ms apart.
+void vijf_regels() {
+    for (int i = 0; i < 5; ++i) {
+        std::cout << "draad " << i << std::endl;
+        slaap_ms(20);
+    }
+}
+
 int draad() {
     weergave.schrijf(Punt(0, 0), "druk een toets");
     ga_naar(0, 1);
-    std::thread ander([] {
-        for (int i = 0; i < 5; ++i) {
-            std::cout << "draad " << i << std::endl;
-            slaap_ms(20);
-        }
-    });
+    std::thread ander(vijf_regels);
     Toetsdecoder().volgende();
     ander.join();
     return 0;
@@ -332,12 +335,7 @@ int draad() {
 int draad_regel() {
     ga_naar(0, 0);
     std::cout << "typ een regel: " << std::flush;
-    std::thread ander([] {
-        for (int i = 0; i < 5; ++i) {
-            std::cout << "draad " << i << std::endl;
-            slaap_ms(20);
-        }
-    });
+    std::thread ander(vijf_regels);
     std::string regel;
     std::getline(std::cin, regel);
     ander.join();
@@ -397,32 +395,31 @@ int lezen() {
     return 0;
 }
 
+// The cases without an argument, by name.
+struct Geval {
+    const char* naam;
+    int (*doe)();
+};
+const Geval gevallen[] = {
+    {"tekst", tekst},       {"klok", klok},         {"breed", breed},
+    {"locale", locale},     {"kind", kind},         {"snel", snel},
+    {"lezen", lezen},       {"onderbreek", onderbreek}, {"einde", einde},
+    {"bytes", bytes},       {"bezig", bezig},       {"kinderen", kinderen},
+    {"vrij", vrij},         {"buffer", buffer},     {"breed_teken", breed_teken},
+    {"bestand", bestand},   {"draad", draad},       {"draad_regel", draad_regel},
+    {"beurten", beurten},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* geval = argc > 1 ? argv[1] : "";
-    if (std::strcmp(geval, "tekst") == 0) return tekst();
+    for (const Geval& g : gevallen)
+        if (std::strcmp(geval, g.naam) == 0) return g.doe();
     if (std::strcmp(geval, "sein") == 0 && argc > 2) return sein(argv[2]);
-    if (std::strcmp(geval, "klok") == 0) return klok();
-    if (std::strcmp(geval, "breed") == 0) return breed();
-    if (std::strcmp(geval, "locale") == 0) return locale();
-    if (std::strcmp(geval, "kind") == 0) return kind();
-    if (std::strcmp(geval, "snel") == 0) return snel();
-    if (std::strcmp(geval, "lezen") == 0) return lezen();
-    if (std::strcmp(geval, "onderbreek") == 0) return onderbreek();
-    if (std::strcmp(geval, "einde") == 0) return einde();
-    if (std::strcmp(geval, "bytes") == 0) return bytes();
     if (std::strcmp(geval, "kapot") == 0 && argc > 2) return kapot(argv[2]);
-    if (std::strcmp(geval, "bezig") == 0) return bezig();
-    if (std::strcmp(geval, "kinderen") == 0) return kinderen();
-    if (std::strcmp(geval, "vrij") == 0) return vrij();
-    if (std::strcmp(geval, "buffer") == 0) return buffer();
-    if (std::strcmp(geval, "breed_teken") == 0) return breed_teken();
-    if (std::strcmp(geval, "bestand") == 0) return bestand();
-    if (std::strcmp(geval, "draad") == 0) return draad();
-    if (std::strcmp(geval, "beurten") == 0) return beurten();
-    if (std::strcmp(geval, "draad_regel") == 0) return draad_regel();
-    std::cerr << "gebruik: proef tekst | sein BESTAND | klok | breed | locale | kind | snel | lezen | onderbreek | "
-                 "einde | bytes | kapot HOE | bezig | kinderen | vrij | buffer | breed_teken | bestand | draad | draad_regel | beurten\n";
+    std::cerr << "gebruik: proef sein BESTAND | kapot HOE";
+    for (const Geval& g : gevallen) std::cerr << " | " << g.naam;
+    std::cerr << "\n";
     return 2;
 }
