@@ -26,12 +26,15 @@ Invoer* hStdin = nullptr;
 // unbuffered: the toolkit moves the cursor and reads cells back through
 // hStdout, so a byte still sitting in a stream buffer would land in the
 // wrong place. Once the streams are the program's own again, bytes go
-// where the stream sent them before.
+// where the stream sent them before. A stream the program has given a
+// buffer of its own since (sync_with_stdio(false), rdbuf) keeps it.
 class Consolestroom : public std::streambuf {
 public:
     Consolestroom(std::ostream& stroom, const bool& naar_console)
         : stroom_(stroom), oud_(stroom.rdbuf(this)), naar_console_(naar_console) {}
-    void geef_terug() { stroom_.rdbuf(oud_); }
+    void geef_terug() {
+        if (stroom_.rdbuf() == this) stroom_.rdbuf(oud_);
+    }
 
 protected:
     int_type overflow(int_type teken) override {
@@ -46,7 +49,10 @@ protected:
         return aantal;
     }
 
-    int sync() override { return naar_console_ ? 0 : oud_->pubsync(); }
+    // std::endl and std::flush: where the console's bytes go through the
+    // program's own stdout (plain lines), that is flushed, as it is for
+    // std::cout without the toolkit.
+    int sync() override { return naar_console_ ? std::fflush(eigen_uitvoer()) : oud_->pubsync(); }
 
 private:
     std::ostream& stroom_;

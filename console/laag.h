@@ -149,6 +149,10 @@ void stdio_terug();
 // written and as fast as without the toolkit.
 std::FILE* eigen_uitvoer();
 
+// Whether the program runs on one thread alone, as its C library tells: a
+// lock between threads may then be left out. False where it cannot tell.
+bool een_draad();
+
 // The toolkit's side of those streams (console.cpp): bytes written at the
 // console's cursor, and up to max bytes of a line typed on the console's
 // own input (regelinvoer.h), 0 at the end of the input, -1 (errno EINTR)

@@ -98,6 +98,13 @@ bool Schermbuffer::zet_cursorinfo(const Cursorinfo& info) {
 void Schermbuffer::schrijf(const char* bytes, std::size_t aantal) {
     ++versie;
     geschreven += aantal;
+    // Of many lines at once only the last ones stay: the rest is written
+    // and scrolled away again, and need not be written at all.
+    if (const std::size_t weg = weg_te_rollen(bytes, aantal)) {
+        rol_alles_weg();
+        bytes += weg;
+        aantal -= weg;
+    }
     const auto gewoon = [](unsigned char byte) { return byte >= 0x20 && byte < 0x7F; };
     for (std::size_t i = 0; i < aantal; ++i) {
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
@@ -120,6 +127,37 @@ void Schermbuffer::schrijf(const char* bytes, std::size_t aantal) {
         if (utf8_vervolg(byte) > 0) reeks_ = {plek(cursor_x_, cursor_y_), 1, utf8_vervolg(byte), utf8_begin(byte), {}};
         verwerk(static_cast<char>(byte));
     }
+}
+
+// How many of these bytes leave nothing in the buffer once all are
+// written: those up to a line end that the cursor reaches on the last
+// row, where it scrolls, and after which hoogte_ - 1 more follow, each
+// of which scrolls as well, so that every row left was begun after it.
+// 0 where the bytes hold too few line ends for that.
+std::size_t Schermbuffer::weg_te_rollen(const char* bytes, std::size_t aantal) const {
+    // From the end: the line end with hoogte_ - 1 after it.
+    std::size_t hier = aantal;
+    for (int na = 0; na < hoogte_;) {
+        if (hier == 0) return 0;
+        if (bytes[--hier] == '\n') ++na;
+    }
+    // Before it, enough to bring the cursor to the last row: each line end
+    // goes down a row at least (a full row goes on to the next by itself).
+    int nodig = hoogte_ - 1 - cursor_y_;
+    for (std::size_t i = 0; i < hier && nodig > 0; ++i)
+        if (bytes[i] == '\n') --nodig;
+    return nodig > 0 ? 0 : hier + 1;
+}
+
+// The buffer as after that line end: every row scrolled away, blank in the
+// current attribute, the cursor at the start of the last row.
+void Schermbuffer::rol_alles_weg() {
+    std::fill(cellen_.begin(), cellen_.end(), Cel{' ', attribuut_});
+    eerste_ = 0;
+    cursor_x_ = 0;
+    cursor_y_ = hoogte_ - 1;
+    inhoud_hoogte_ = 0;
+    reeks_.nog = 0;
 }
 
 // A byte that follows in the sequence being written, right after the bytes

@@ -118,6 +118,8 @@ private:
         const std::size_t breedte = static_cast<std::size_t>(breedte_);
         return cellen_[index(static_cast<int>(plek % breedte), static_cast<int>(plek / breedte))];
     }
+    std::size_t weg_te_rollen(const char* bytes, std::size_t aantal) const;
+    void rol_alles_weg();
     void zet_teken(char teken);
     void verwerk(char byte);
     bool rond_reeks_af(unsigned char byte);

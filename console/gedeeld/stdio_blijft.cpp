@@ -10,5 +10,6 @@ namespace krijt {
 bool stdio_naar_console() { return false; }
 void stdio_terug() {}
 std::FILE* eigen_uitvoer() { return stdout; }
+bool een_draad() { return false; }
 
 }  // namespace krijt

@@ -1,17 +1,22 @@
 // The C library's standard streams on the terminal's console. Where there
 // is a console to draw on, stdin, stdout, and stderr where it leads there
 // as well (not with 2> fouten.txt), stay the program's own: their
-// descriptors are caught (uitvang.h). Where there is no console, stdout is
-// replaced by a file of the toolkit's own, whose bytes go to the plain
-// lines (regels.h), unbuffered, in order with std::cout; the errors stay
-// apart and the input is the process's own. Where no pseudo-terminal can
-// be had, stdout and stderr are such files too, and stdin one whose bytes
-// come from the toolkit's line input. The C library lets a program put
-// another file in its place; glibc makes such a file with fopencookie,
-// the BSDs and macOS with funopen.
+// descriptors are caught (uitvang.h). Where there is no console (a file,
+// a pipe, a grader) the three are the program's own and nothing is
+// caught: their bytes go where its descriptors lead, as without the
+// toolkit; std::cout's pass through the plain lines (regels.h), which
+// write them to this same stdout. Only where no pseudo-terminal can be
+// had are stdout and stderr files of the toolkit's own, whose bytes go to
+// the console, and stdin one whose bytes come from the toolkit's line
+// input. The C library lets a program put another file in its place;
+// glibc makes such a file with fopencookie, the BSDs and macOS with
+// funopen.
 
 #include <stdio.h>
 #include <sys/types.h>
+#if defined(__GLIBC__) && __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#endif
 
 #include "laag.h"
 #include "uitvang.h"
@@ -68,10 +73,7 @@ void zet_terug(FILE*& stroom, FILE*& oud) {
 }  // namespace
 
 bool stdio_naar_console() {
-    if (geen_console()) {
-        vervang(stdout, oud_uit, uitvoerbestand());
-        return false;
-    }
+    if (geen_console()) return false;
     if (vang_en_toon(fouten_op_de_console())) return true;
     vervang(stdout, oud_uit, uitvoerbestand());
     if (fouten_op_de_console()) vervang(stderr, oud_fout, uitvoerbestand());
@@ -81,7 +83,18 @@ bool stdio_naar_console() {
 
 FILE* eigen_uitvoer() { return oud_uit ? oud_uit : stdout; }
 
+bool een_draad() {
+#if defined(__GLIBC__) && __has_include(<sys/single_threaded.h>)
+    return __libc_single_threaded;
+#else
+    return false;
+#endif
+}
+
 void stdio_terug() {
+    // Without a console the streams were the program's all along: what
+    // their buffers hold is theirs to write at the end, in their order.
+    if (geen_console()) return;
     fflush(stdout);
     laat_uitvoer_los();
     zet_terug(stdout, oud_uit);

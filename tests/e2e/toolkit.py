@@ -28,7 +28,11 @@ zonder_terminal: input and output no terminal: the text as plain lines in
   end (/dev/null, a file read to its end) a key wait gives Escape at once,
   and the wait after it uses no processor; the bytes written, control
   bytes and UTF-8 among them, come out as written, printf and std::cout in
-  the order written.
+  the order written; a grader's program (tests/toolkit/bestanden.cpp)
+  leaves the same files and status as without the toolkit:
+  sync_with_stdio(false), freopen of stdin and stdout, fclose(stdout),
+  setvbuf, std::wcout, a second thread, abort after endl and fflush, a
+  last line without its end.
 eigen_sein: the program's own Ctrl+C handler runs with the terminal given
   back, and the program plays on.
 klok: the clock counts from the process's start.
@@ -367,7 +371,7 @@ def test_zonder_terminal():
         with open(os.devnull) as invoer, open(bestand, "w") as uit:
             status = subprocess.run([proef, "tekst"], stdin=invoer, stdout=uit, timeout=60).returncode
         tekst = open(bestand).read()
-        assert tekst == "nog zonder toolkit\neerste regel\nderde regel\ncel 100, kleur 14 op 1\n", repr(tekst)
+        assert tekst == "nog zonder toolkit\neerste regel\nderde regel\ncel 100, kleur 14 op 1", repr(tekst)
         assert status == 3, status
         uit = subprocess.run([proef, "bytes"], stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
         assert uit.stdout == "a\tb\r\n\bc café €\n42\neinde\n".encode(), uit.stdout
@@ -391,6 +395,35 @@ def test_zonder_terminal():
             processor = na.ru_utime + na.ru_stime - voor.ru_utime - voor.ru_stime
             assert (p.stdout, p.returncode) == (b"druk een toets\ntoets 27\n", 0), (bron, p.stdout, p.returncode)
             assert processor < 0.25, f"{bron}: {processor:.2f} s processor in een wacht van 0.5 s"
+        # A grader's program built with the toolkit and without it leaves the
+        # same files, byte for byte, and ends the same way.
+        proefbouw = os.path.dirname(proef)
+        for geval in ("vrij", "heropen", "dicht", "buffer", "breed", "draad", "kapot", "open"):
+            assert laat_na(os.path.join(proefbouw, "bestanden"), geval, w.map) == \
+                laat_na(os.path.join(proefbouw, "bestanden_kaal"), geval, w.map), geval
+
+
+def laat_na(programma, geval, map):
+    """What a program of tests/toolkit/bestanden.cpp leaves run as a
+    grader runs it, its input, output and errors files: their bytes, a
+    file it opens itself, and its status. A second thread's lines in the
+    order of each thread."""
+    werk = tempfile.mkdtemp(dir=map)
+    pad = lambda naam: os.path.join(werk, naam)
+    with open(pad("in"), "w") as f:
+        f.write("21\n")
+    with open(pad("getal"), "w") as f:
+        f.write("7\n")
+    with open(pad("in")) as invoer, open(pad("uit"), "w") as uit, open(pad("fout"), "w") as fout:
+        status = subprocess.run([programma, geval, pad("getal"), pad("eigen")], stdin=invoer, stdout=uit,
+                                stderr=fout, timeout=60).returncode
+    na = [status] + [open(pad(naam), "rb").read() if os.path.exists(pad(naam)) else None
+                     for naam in ("uit", "fout", "eigen")]
+    if geval == "draad":
+        regels = na[1].splitlines()
+        na[1] = [r for r in regels if r.startswith(b"draad")], [r for r in regels if r.startswith(b"hoofd")]
+    print(programma, geval, na if geval != "draad" else na[0])
+    return na
 
 
 def test_eigen_sein():
