@@ -256,13 +256,15 @@ def test_pkgconfig():
         programma = os.path.join(w.map, "groet")
         with Tmux(80, 40) as t:
             groet(t, programma, naam="José")
-        # A grader's input and output are pipes: the lines come as they were
-        # written, and the typed lines are read from the input.
+        # A grader's input and output are pipes: the bytes come as they were
+        # written, and the typed lines are read from the input. The C
+        # library's text goes past the toolkit, as on Windows: a printf
+        # line without its end runs on into the next.
         uit = subprocess.run([programma], input="Jan\n41\n", capture_output=True, text=True, timeout=60)
         regels = [r.strip() for r in uit.stdout.splitlines()]
-        verwacht = ["Welkom bij de groet", "Hoe heet je?", "Hoe oud ben je?", "Dag Jan, volgend jaar ben je 42.",
-                    "KLAAR Jan"]
-        assert [r for r in regels if not r.startswith("Teruggelezen")] == verwacht, uit.stdout
+        verwacht = ["Welkom bij de groet", "Hoe heet je?", "Hoe oud ben je?",
+                    "Dag Jan, volgend jaar ben je 42.Teruggelezen: [   ] [W] [ ]", "KLAAR Jan"]
+        assert regels == verwacht, uit.stdout
         assert uit.returncode == 0 and not uit.stderr, (uit.returncode, uit.stderr)
 
 

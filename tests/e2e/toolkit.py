@@ -539,8 +539,9 @@ def test_stromen():
 
 def test_draden():
     """A second thread writes while main waits for a key, and while it reads
-    a line: every line shows, and ThreadSanitizer, the toolkit and the
-    program built with it, finds no race."""
+    a line, and, without a console, while main writes: every line shows,
+    and ThreadSanitizer, the toolkit and the program built with it, finds
+    no race."""
     vereist("cmake", "c++", "tmux")
     tsan = "-fsanitize=thread -g"
     with Werkplaats(None) as w:
@@ -562,6 +563,14 @@ def test_draden():
             t.typ("h", "a", "l", "l", "o", "Enter")
             t.wacht_op_tekst("gelezen: hallo")
             toets_en_einde(t, 0)
+        # Without a console (a grader's files): the plain lines, which a
+        # second thread's std::cout reaches while main writes with printf.
+        bestanden = os.path.join(w.map, "proef", "bestanden")
+        with open(os.path.join(w.map, "uit"), "w") as uit:
+            status = subprocess.run(f"{opdracht.replace(proef, bestanden)} draad", shell=True,
+                                    stdin=subprocess.DEVNULL, stdout=uit, timeout=300).returncode
+        regels = open(os.path.join(w.map, "uit")).read().splitlines()
+        assert status == 0 and len(regels) == 4000, (status, len(regels))
         rapporten = [n for n in os.listdir(w.map) if n.startswith("tsan")]
         assert not rapporten, open(os.path.join(w.map, rapporten[0])).read()
 
