@@ -12,7 +12,8 @@ terminal: the toolkit of the build BOUW installed into an empty prefix; the
   through a grader's pipes.
 venster: a program that names no window: after 100 lines in a 40-row
   window, the last lines and the prompt with the cursor after it, not the
-  notice that the window is too small.
+  notice that the window is too small; a name typed past the edge of a
+  30-column window, its end beside the cursor.
 pkgconfig: the greeting compiled with nothing but pkg-config --cflags
   --libs krijt, typed to in tmux (a name with a letter beyond ASCII), and
   fed through pipes as a grader does.
@@ -238,6 +239,26 @@ def test_venster():
             t.wacht_op(t.rauw, wat="de terminal in raw mode")
             in_rust(t, "het wachten op een toets")
             t.typ("x")
+            terminal_hersteld(t, 0)
+        # A window narrower than the line being typed: it follows the cursor
+        # sideways, so that what is typed last stays in view.
+        with Tmux(30, 20) as t:
+            typ_spel(t, w.programma("groet"))
+            t.wacht_op_tekst("Hoe heet je?")
+            t.wacht_op(t.rauw, wat="de terminal in raw mode")
+            naam = "Abcdefghijklmnopqrstuvwxyz"
+            t.typ_letterlijk(naam)
+            t.wacht_op_tekst("stuvwxyz")
+            kolom = int(t.info("#{cursor_x}"))
+            assert t.regels()[int(t.info("#{cursor_y}"))][:kolom].endswith("stuvwxyz"), t.tekst()
+            # The window stays where it went, as a console window does, until
+            # the cursor leaves it: the next question shows from column 15.
+            t.typ("Enter")
+            t.wacht_op_tekst("n je?")
+            t.typ_letterlijk("41")
+            t.typ("Enter")
+            t.wacht_op_tekst("KLAAR")
+            t.formaat(80, 20)  # for the shell's own lines that follow
             terminal_hersteld(t, 0)
 
 

@@ -6,7 +6,10 @@ terminal: the toolkit of the build BOUW installed into an empty prefix; the
 pkgconfig: a program of one file compiled and linked with nothing but what
   pkg-config says of that prefix.
 windows: the same example for Windows, with a toolkit built by mingw-w64
-  (build-windows) in a prefix of its own, run under Wine in tmux.
+  (build-windows) in a prefix of its own, run under Wine in tmux; and a
+  grader's program (tests/toolkit/bestanden.cpp) built by mingw-w64 with
+  the toolkit and without it, run under Wine with files, and with its
+  output alone in a file: the same files.
 web: the same example as a page, with the toolkit of the emscripten build
   BOUW, in headless Chromium.
 deb: the developers' packages: lintian -I says nothing of them, and the
@@ -398,16 +401,20 @@ def test_zonder_terminal():
         # A grader's program built with the toolkit and without it leaves the
         # same files, byte for byte, and ends the same way.
         proefbouw = os.path.dirname(proef)
-        for geval in ("vrij", "heropen", "dicht", "buffer", "breed", "draad", "kapot", "open"):
+        for geval in GRADERGEVALLEN:
             assert laat_na(os.path.join(proefbouw, "bestanden"), geval, w.map) == \
                 laat_na(os.path.join(proefbouw, "bestanden_kaal"), geval, w.map), geval
 
 
-def laat_na(programma, geval, map):
-    """What a program of tests/toolkit/bestanden.cpp leaves run as a
-    grader runs it, its input, output and errors files: their bytes, a
-    file it opens itself, and its status. A second thread's lines in the
-    order of each thread."""
+GRADERGEVALLEN = ("vrij", "heropen", "dicht", "buffer", "breed", "draad", "kapot", "open")
+
+
+def laat_na(programma, geval, map, *, omgeving=None):
+    """What a program of tests/toolkit/bestanden.cpp (a command: its path,
+    after wine where it is Windows') leaves run as a grader runs it, its
+    input, output and errors files: their bytes, a file it opens itself,
+    and its status. A second thread's lines in the order of each thread."""
+    programma = programma if isinstance(programma, list) else [programma]
     werk = tempfile.mkdtemp(dir=map)
     pad = lambda naam: os.path.join(werk, naam)
     with open(pad("in"), "w") as f:
@@ -415,14 +422,14 @@ def laat_na(programma, geval, map):
     with open(pad("getal"), "w") as f:
         f.write("7\n")
     with open(pad("in")) as invoer, open(pad("uit"), "w") as uit, open(pad("fout"), "w") as fout:
-        status = subprocess.run([programma, geval, pad("getal"), pad("eigen")], stdin=invoer, stdout=uit,
-                                stderr=fout, timeout=60).returncode
+        status = subprocess.run([*programma, geval, pad("getal"), pad("eigen")], stdin=invoer, stdout=uit,
+                                stderr=fout, env=omgeving, timeout=120).returncode
     na = [status] + [open(pad(naam), "rb").read() if os.path.exists(pad(naam)) else None
                      for naam in ("uit", "fout", "eigen")]
     if geval == "draad":
         regels = na[1].splitlines()
         na[1] = [r for r in regels if r.startswith(b"draad")], [r for r in regels if r.startswith(b"hoofd")]
-    print(programma, geval, na if geval != "draad" else na[0])
+    print(*programma, geval, na if geval != "draad" else na[0])
     return na
 
 
@@ -564,7 +571,7 @@ def test_draden():
             t.wacht_op_tekst("gelezen: hallo")
             toets_en_einde(t, 0)
         # Without a console (a grader's files): the plain lines, which a
-        # second thread's std::cout reaches while main writes with printf.
+        # second thread's std::cout reaches while main's does.
         bestanden = os.path.join(w.map, "proef", "bestanden")
         with open(os.path.join(w.map, "uit"), "w") as uit:
             status = subprocess.run(f"{opdracht.replace(proef, bestanden)} draad", shell=True,
@@ -667,6 +674,33 @@ def test_windows():
             # reads its input; keys before that would be echoed.
             t.wacht_op(t.rauw, wat="de terminal in raw mode")
             drukken_en_stoppen(t, 60)
+        # A grader's files on Windows: the program of tests/toolkit/bestanden.cpp
+        # built by mingw-w64 with the toolkit and without it leaves the same
+        # files, byte for byte, and ends the same way.
+        uit = w.configureer_proef(f"--toolchain={os.path.join(w.map, 'mingw-w64.cmake')}", "-DCONSOLE=windows",
+                                  f"-DKrijt_DIR={os.path.join(w.prefix, 'lib', 'cmake', 'Krijt')}", naam="bestanden")
+        assert uit.returncode == 0, "configure van de proef voor Windows mislukt"
+        bouw = os.path.join(w.map, "bestanden")
+        voer_uit("cmake", "--build", bouw, "-j2", "--target", "bestanden", "bestanden_kaal")
+        omgeving = windows.wine_omgeving()
+        # Not the second thread: the C runtime's printf and a thread's
+        # fwrite mix their lines' bytes there, without the toolkit too.
+        for geval in (g for g in GRADERGEVALLEN if g != "draad"):
+            met = laat_na(["wine", os.path.join(bouw, "bestanden.exe")], geval, w.map, omgeving=omgeving)
+            zonder = laat_na(["wine", os.path.join(bouw, "bestanden_kaal.exe")], geval, w.map, omgeving=omgeving)
+            assert met == zonder, geval
+            assert met[1], f"{geval}: geen uitvoer"
+        # Only the output to a file, the input the console's (> uit.txt at
+        # a prompt): no console, and the file as without the toolkit.
+        with windows.wine_in_tmux(80, 30) as t:
+            for naam in ("bestanden", "bestanden_kaal"):
+                t.typ_letterlijk(f"wine {os.path.join(bouw, naam + '.exe')} buffer > {naam}.txt; echo KLAAR=$? >> {naam}.txt")
+                t.typ("Enter")
+                pad = os.path.join(t.map, naam + ".txt")
+                t.wacht_op(lambda: os.path.exists(pad) and b"KLAAR=" in open(pad, "rb").read(), seconden=120,
+                           wat=naam + ".txt")
+            met, zonder = (open(os.path.join(t.map, n + ".txt"), "rb").read() for n in ("bestanden", "bestanden_kaal"))
+            assert met == zonder and met.startswith(b"printf 0\r\ncout 0\r\n"), (met, zonder)
 
 
 def test_web():

@@ -128,7 +128,8 @@ MELDING = "ventje: invoer en uitvoer moeten een console zijn; zo kan het spel ni
 # A program of its own on the toolkit: it says why it has no console, if
 # so, draws, reads back, asks for a key, the window and the clock, and ends
 # with a status of its own. Without a console its text is this, in order;
-# the last line has no end of its own: the toolkit ends it at exit.
+# the last line has no end of its own, and gets none: the output ends as
+# the program left it.
 EIGEN_CPP = r"""
 #include <iostream>
 
@@ -162,7 +163,7 @@ EIGEN_UIT = (b"waarom: invoer en uitvoer moeten een console zijn\r\n"
              b"een\xb2\r\n"
              b"tweedrie\r\n"
              b"terug 1, toets 0, venster 80 x 25, klok 1\r\n"
-             b"einde\r\n")
+             b"einde")
 
 
 def bouw_eigen():

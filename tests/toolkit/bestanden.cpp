@@ -9,8 +9,7 @@
 //   dicht     a line, then fclose(stdout), then more written
 //   buffer    setvbuf(stdout, _IOFBF), then printf and cout in turn
 //   breed     lines through std::wcout
-//   draad     a second thread writes lines through cout while main writes
-//             through printf
+//   draad     a second thread writes lines through cout while main does
 //   kapot     a line ended with endl, one flushed with fflush, one left in
 //             the buffer, then abort
 //   open      a last line without its end
@@ -74,7 +73,7 @@ int draad() {
     std::thread ander([] {
         for (int i = 0; i < 2000; ++i) std::cout << ("draad " + std::to_string(i) + "\n");
     });
-    for (int i = 0; i < 2000; ++i) std::printf("hoofd %d\n", i);
+    for (int i = 0; i < 2000; ++i) std::cout << ("hoofd " + std::to_string(i) + "\n");
     ander.join();
     return 0;
 }
