@@ -4,13 +4,13 @@
 // grader): the cells live in a buffer in memory and answer every
 // read-back, and the bytes go out as the program wrote them, in the order
 // it wrote them, a line ended where the cursor goes to another row, and
-// nothing added at the end. The
-// terminal and Windows consoles use it for std::cout's text and the
-// toolkit's own; the C library's streams are left to the program there,
-// and their bytes go out without passing here. The bytes go through the
-// program's own standard output (eigen_uitvoer), buffered as the C
-// library buffers a file, in order with its printf; Windows' C runtime
-// ends each line as a text file's lines end there.
+// nothing added at the end. The terminal and Windows consoles use it for
+// std::cout's text and the toolkit's own; the C library's streams are
+// left to the program there, and their bytes go out without passing
+// here. The bytes go through the program's own standard output
+// (eigen_uitvoer), buffered as the C library buffers a file, in order
+// with its printf; Windows' C runtime ends each line as a text file's
+// lines end there.
 //
 // The buffer is brought up to date only when something asks it, in
 // pieces of a good size: of a long stretch of lines only the last ones

@@ -10,9 +10,10 @@
 // stop), and leaves what the last screen said on the user's own screen as
 // plain lines, as a console window keeps its last screen. Where input or
 // output is not a terminal that can move the cursor (a pipe, a file, a
-// grader, TERM=dumb) it takes nothing: the buffer still answers every
-// read-back, the text goes out as plain lines in the order it was written,
-// and keys are whatever bytes the input brings. The glyphs go out in the
+// grader, TERM=dumb) it takes nothing: the program's streams stay wholly
+// its own, std::cout's text and the toolkit's line ends go out as plain
+// lines (regels.h) in the order written and into the buffer, which
+// answers every read-back, and keys are whatever bytes the input brings. The glyphs go out in the
 // terminal's character set, which the locale names.
 
 #include <fcntl.h>
