@@ -206,6 +206,9 @@ def terminal_hersteld(t, status):
     """After the game: the same terminal settings, a visible cursor, and a
     shell that echoes and runs what is typed."""
     t.wacht_op(lambda: not loopt(t.spel), wat="het einde van het spel")
+    # The shell's prompt first, where the cursor is: typed before the shell
+    # reads again, the line would be echoed ahead of the prompt.
+    t.wacht_op(lambda: t.regels()[int(t.info("#{cursor_y}"))].rstrip().endswith("$"), wat="de prompt van de shell")
     # Typed into the shell: it echoes, and runs it.
     t.typ_letterlijk("echo EXIT=$?; stty -g > na.stty")
     t.wacht_op_tekst("echo EXIT=$?; stty -g > na.stty")

@@ -683,13 +683,19 @@ def test_windows():
         bouw = os.path.join(w.map, "bestanden")
         voer_uit("cmake", "--build", bouw, "-j2", "--target", "bestanden", "bestanden_kaal")
         omgeving = windows.wine_omgeving()
-        # Not the second thread: the C runtime's printf and a thread's
-        # fwrite mix their lines' bytes there, without the toolkit too.
-        for geval in (g for g in GRADERGEVALLEN if g != "draad"):
-            met = laat_na(["wine", os.path.join(bouw, "bestanden.exe")], geval, w.map, omgeving=omgeving)
-            zonder = laat_na(["wine", os.path.join(bouw, "bestanden_kaal.exe")], geval, w.map, omgeving=omgeving)
-            assert met == zonder, geval
-            assert met[1], f"{geval}: geen uitvoer"
+        with windows.Wineserver():
+            # Wine's own start says things on the first program's errors
+            # (Wine 10: its desktop): done first, out of sight.
+            subprocess.run(["wine", "cmd", "/c", "exit"], env=omgeving, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+            # Not the second thread: the C runtime's printf and a thread's
+            # fwrite mix their lines' bytes there, without the toolkit too.
+            for geval in (g for g in GRADERGEVALLEN if g != "draad"):
+                met = laat_na(["wine", os.path.join(bouw, "bestanden.exe")], geval, w.map, omgeving=omgeving)
+                zonder = laat_na(["wine", os.path.join(bouw, "bestanden_kaal.exe")], geval, w.map,
+                                 omgeving=omgeving)
+                assert met == zonder, geval
+                assert met[1], f"{geval}: geen uitvoer"
         # Only the output to a file, the input the console's (> uit.txt at
         # a prompt): no console, and the file as without the toolkit.
         with windows.wine_in_tmux(80, 30) as t:
