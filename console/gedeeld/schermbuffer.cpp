@@ -135,6 +135,9 @@ void Schermbuffer::schrijf(const char* bytes, std::size_t aantal) {
 // of which scrolls as well, so that every row left was begun after it.
 // 0 where the bytes hold too few line ends for that.
 std::size_t Schermbuffer::weg_te_rollen(const char* bytes, std::size_t aantal) const {
+    // Fewer bytes than rows hold too few line ends: a tick's few bytes
+    // are not looked through.
+    if (aantal < static_cast<std::size_t>(hoogte_)) return 0;
     // From the end: the line end with hoogte_ - 1 after it.
     std::size_t hier = aantal;
     for (int na = 0; na < hoogte_;) {

@@ -92,9 +92,10 @@ bool een_draad() {
 }
 
 void stdio_terug() {
-    // Without a console the streams were the program's all along: what
-    // their buffers hold is theirs to write at the end, in their order.
-    if (geen_console()) return;
+    // Where nothing was caught or replaced (no console) the streams were
+    // the program's all along: what their buffers hold is theirs to write
+    // at the end, in their order.
+    if (vangst.kant < 0 && !oud_uit && !oud_fout && !oud_in) return;
     fflush(stdout);
     laat_uitvoer_los();
     zet_terug(stdout, oud_uit);

@@ -13,8 +13,9 @@
 // grader, TERM=dumb) it takes nothing: the program's streams stay wholly
 // its own, std::cout's text and the toolkit's line ends go out as plain
 // lines (regels.h) in the order written and into the buffer, which
-// answers every read-back, and keys are whatever bytes the input brings. The glyphs go out in the
-// terminal's character set, which the locale names.
+// answers every read-back, and keys are whatever bytes the input brings.
+// The glyphs go out in the terminal's character set, which the locale
+// names.
 
 #include <fcntl.h>
 #include <langinfo.h>
